@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mervatil {
+
+// Windows-1252 bytes as UTF-8. The five bytes the code page leaves undefined (81, 8D, 8F, 90,
+// 9D) map to the control characters of the same number.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 as Windows-1252 bytes; a character the code page lacks, and a byte that is not valid
+// UTF-8, becomes "?".
+std::string Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace mervatil

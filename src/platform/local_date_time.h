@@ -1,0 +1,29 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+#include <string>
+
+namespace mervatil {
+
+// A local date and time of day with one-second resolution.
+struct LocalDateTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  auto operator<=>(const LocalDateTime&) const = default;
+};
+
+// "YYYY-MM-DDTHH:MM:SS"
+std::string ToIsoText(const LocalDateTime& value);
+
+// The file's last-write time in local time, seconds rounded down to an even number, as the
+// two-second file date format holds it. Throws ConversionError when the time cannot be read or
+// lies outside the years 1980 to 2107.
+LocalDateTime FileLastWriteLocal(const std::filesystem::path& path);
+
+}  // namespace mervatil
