@@ -1,0 +1,52 @@
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/decode_command.h"
+#include "cli/error_report.h"
+#include "cli/exit_status.h"
+#include "cli/show_command.h"
+
+int main(int argc, char** argv) {
+  using namespace mervatil::cli;
+
+  CLI::App app{"Reads the SMS message files of a Nokia 9210 Communicator's Mail folder.",
+               "mervatil-cli"};
+  // Set before the verbs are added, which copy it.
+  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+    return "mervatil-cli: " + CLI::FailureMessage::simple(failed, error);
+  });
+  app.set_version_flag("--version", std::string("mervatil-cli ") + MERVATIL_VERSION);
+  // At most one verb; a missing one is checked after parsing, because CLI11 would otherwise
+  // report a missing verb ahead of an unknown word and never name the word.
+  app.require_subcommand(0, 1);
+
+  std::string decodeFile;
+  CLI::App* decode =
+      app.add_subcommand("decode", "Write the decoded text of FILE to standard output as bytes");
+  decode->add_option("FILE", decodeFile, "A message file")->required();
+
+  std::vector<std::string> showFiles;
+  CLI::App* show =
+      app.add_subcommand("show", "Print the fields of each FILE as one line of JSON (JSON Lines)");
+  show->add_option("FILE", showFiles, "Message files")->required();
+
+  try {
+    app.parse(argc, argv);
+    if (!decode->parsed() && !show->parsed()) throw CLI::RequiredError("A verb (decode or show)");
+  } catch (const CLI::ParseError& error) {
+    // CLI11 gives each kind of usage error its own code; callers only need to tell them apart
+    // from a file that failed.
+    return app.exit(error) == kExitOk ? kExitOk : kExitUsage;
+  }
+
+  try {
+    const int status = decode->parsed() ? RunDecode(decodeFile) : RunShow(showFiles);
+    FlushStandardOutput();
+    return status;
+  } catch (const std::exception& error) {
+    ReportError(error);
+    return kExitFailure;
+  }
+}
