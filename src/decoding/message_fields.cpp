@@ -11,9 +11,13 @@ namespace {
 constexpr char kGrave = '`';
 constexpr char kAcute = '\xB4';
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-void RemoveAll(std::string& text, char c) { std::erase(text, c); }
+void RemoveAll(std::string& text, char c) {
+  std::erase(text, c);
+}
 
 }  // namespace
 

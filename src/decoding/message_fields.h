@@ -12,10 +12,10 @@ namespace mervatil {
 
 // What one message file holds.
 struct TMessageRecord {
-  std::uint8_t Kind = 0;  // 0: not an SMS, 1: received, 2: sent
+  std::uint8_t Kind = 0;                  // 0: not an SMS, 1: received, 2: sent
   std::optional<LocalDateTime> DateTime;  // the file's last-write time; set when Kind is not 0
-  std::string Phone;  // number or address of the other party, without "-"
-  std::string Text;   // the message text, perhaps with an error note in front
+  std::string Phone;                      // number or address of the other party, without "-"
+  std::string Text;                       // the message text, perhaps with an error note in front
 };
 
 inline constexpr std::uint8_t kNotSms = 0;

@@ -24,8 +24,8 @@ LocalDateTime FileLastWriteLocal(const std::filesystem::path& path) {
                           error.message());
   }
   const auto systemTime = std::chrono::file_clock::to_sys(fileTime);
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::floor<std::chrono::seconds>(systemTime));
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(systemTime));
   std::tm local{};
 #ifdef _WIN32
   const bool converted = localtime_s(&local, &seconds) == 0;
@@ -37,8 +37,8 @@ LocalDateTime FileLastWriteLocal(const std::filesystem::path& path) {
     throw ConversionError("The time stamp of " + path.string() +
                           " is not a valid date (1980 to 2107)");
   }
-  return LocalDateTime{year,          local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                       local.tm_min, local.tm_sec / 2 * 2};
+  return LocalDateTime{year,          local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour, local.tm_min,     local.tm_sec / 2 * 2};
 }
 
 }  // namespace mervatil
