@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "tiny_jpeg.h"
 
 namespace mervatil::samples {
@@ -14,37 +15,10 @@ namespace {
 
 using namespace std::string_literals;
 
-// The sample texts are kept readable as UTF-8 here; the phone stores Windows-1252. Covers the
-// characters the samples use: ASCII, Latin-1 letters and the euro sign.
-std::string Cp1252(std::string_view utf8) {
-  std::string bytes;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      bytes += static_cast<char>(lead);
-      i += 1;
-      continue;
-    }
-    const int length = lead >= 0xE0 ? 3 : 2;
-    if (i + length > utf8.size()) throw std::logic_error("Cut UTF-8 in a sample text");
-    std::uint32_t code = lead & (length == 3 ? 0x0F : 0x1F);
-    for (int k = 1; k < length; ++k)
-      code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    if (code == 0x20AC) {
-      bytes += '\x80';
-    } else if (code >= 0xA0 && code <= 0xFF) {
-      bytes += static_cast<char>(code);
-    } else {
-      throw std::logic_error("A sample text holds a character the samples do not need");
-    }
-    i += length;
-  }
-  return bytes;
-}
-
 SampleFile Sms(std::string path, Direction direction, std::string number, std::string_view text,
                bool storeFiller, LocalDateTime modified) {
-  SmsContent sms{direction, std::move(number), Cp1252(text), storeFiller};
+  // The texts are kept readable as UTF-8 here; the phone stores Windows-1252.
+  SmsContent sms{direction, std::move(number), Utf8ToCp1252(text), storeFiller};
   std::string bytes = BuildSmsBytes(sms);
   return {{std::move(path), std::move(bytes), modified}, std::move(sms)};
 }
@@ -68,7 +42,7 @@ std::string IndexBytes() {
 // A record of the e-mail client: no SMS direction, so the reader must pass it over.
 std::string EmailRecordBytes() {
   return "\x37\x00\x00\x10\x6E\x00\x00\x10\x00\x00\x00\x00\x81\x4A\x20\x3E"s +
-         Cp1252(
+         Utf8ToCp1252(
              "From: carla@example.org\r\n"
              "To: anna@example.org\r\n"
              "Subject: Fotos vom Wochenende\r\n"
