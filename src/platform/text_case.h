@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace mervatil {
+
+// Comparisons without regard to case over Windows-1252 text: the letters A-Z and the accented
+// capitals of the code page (including Š, Œ, Ž and Ÿ) count as their small letters.
+int CompareIgnoringCase(std::string_view a, std::string_view b);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace mervatil
