@@ -1,0 +1,79 @@
+#include "platform/date_time_text.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#ifdef _WIN32
+#include <iomanip>
+#include <sstream>
+#endif
+
+namespace mervatil {
+namespace {
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// strptime lets through what no clock shows: leap seconds, and days like 31.02.
+bool IsValid(const LocalDateTime& v) {
+  return v.year >= 1 && v.month >= 1 && v.month <= 12 && v.day >= 1 &&
+         v.day <= DaysInMonth(v.year, v.month) && v.hour >= 0 && v.hour <= 23 && v.minute >= 0 &&
+         v.minute <= 59 && v.second >= 0 && v.second <= 59;
+}
+
+// Reads the whole text with the format, under the current LC_TIME; false when anything is left.
+bool ReadWholeText(const std::string& text, const char* format, std::tm& out) {
+#ifdef _WIN32
+  // No strptime here; the stream reads with the global C++ locale instead.
+  std::istringstream in(text);
+  in >> std::get_time(&out, format);
+  return !in.fail() && in.peek() == std::char_traits<char>::eof();
+#else
+  const char* end = strptime(text.c_str(), format, &out);
+  return end == text.c_str() + text.size();
+#endif
+}
+
+}  // namespace
+
+std::string FormatShortDate(const LocalDateTime& value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", value.day, value.month, value.year);
+  return text;
+}
+
+std::string FormatLongTime(const LocalDateTime& value) {
+  // Only the fields %X reads are set; mktime would move the time to match a daylight saving rule.
+  std::tm time{};
+  time.tm_year = value.year - 1900;
+  time.tm_mon = value.month - 1;
+  time.tm_mday = value.day;
+  time.tm_hour = value.hour;
+  time.tm_min = value.minute;
+  time.tm_sec = value.second;
+  time.tm_isdst = -1;
+  char text[128];
+  const std::size_t length = std::strftime(text, sizeof text, "%X", &time);
+  return std::string(text, length);
+}
+
+std::optional<LocalDateTime> ParseDateTimeText(std::string_view text) {
+  // A copy, for the terminating zero strptime needs; a zero inside the text then ends the
+  // reading early and fails the whole-text check.
+  const std::string terminated(text);
+  std::tm time{};
+  if (!ReadWholeText(terminated, "%d.%m.%Y %X", time)) return std::nullopt;
+  const LocalDateTime value{time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                            time.tm_hour,        time.tm_min,     time.tm_sec};
+  if (!IsValid(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace mervatil
