@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/local_date_time.h"
 
 namespace mervatil {
 
@@ -26,6 +29,9 @@ class MessageItem {
   // k counts from 1 (kDateSubItem ... kFileSubItem). Throws std::out_of_range for a sub-item the
   // item does not have yet.
   const std::string& SubItem(int k) const;
+  // The date text and the time text read back as one date-time; nothing when they do not read
+  // or are not there yet. Read once and kept until the sub-items change.
+  const std::optional<LocalDateTime>& DateTimeOfTexts() const;
 
  private:
   friend class MessageList;
@@ -33,6 +39,8 @@ class MessageItem {
   int imageIndex_ = kSentImage;
   std::vector<std::string> subItems_;
   std::size_t position_ = 0;
+  mutable bool dateTimeRead_ = false;
+  mutable std::optional<LocalDateTime> dateTime_;
 };
 
 enum class SortType { None, Text, Both };

@@ -1,0 +1,126 @@
+// The import of a Mail tree of 10,000 messages against the floor of only walking the tree and
+// reading every file, and the sort of the imported list in each order.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "contacts/contact_list.h"
+#include "import/import_run.h"
+#include "listview/sms_list_compare.h"
+#include "mail_builder.h"
+#include "mail_tree.h"
+#include "platform/file_io.h"
+#include "platform/file_walker.h"
+#include "temp_folder.h"
+
+namespace mervatil {
+namespace {
+
+constexpr int kMessages = 10000;
+
+class QuietUi : public ImportUi {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowWaitBox(const std::string&) override {}
+  void SetWaitText(const std::string&) override {}
+  void HideWaitBox() override {}
+  void ProcessPendingMessages() override {}
+  void ClearViewerText() override {}
+  void SetListCaption(const std::string&) override {}
+};
+
+// 10 folders of 10 folders of 100 messages, each innermost folder with an index file and ten
+// attachments.
+struct Tree {
+  testing::TempFolder folder;
+  std::filesystem::path mail = folder / "Mail";
+  Tree() {
+    const char* const texts[] = {"See you at 8",
+                                 "Gr\xFC\xDF"
+                                 "e aus M\xFCnchen",
+                                 "anna@example.org Bin gleich da", "Call me back, please."};
+    std::vector<samples::MailFile> files;
+    for (int m = 0; m < kMessages; ++m) {
+      const std::string dir = std::to_string(m / 1000) + "/" + std::to_string(m / 100 % 10) + "/";
+      const std::string name = std::to_string(0x00100000 + m);
+      files.push_back(
+          {dir + name,
+           samples::BuildSmsBytes({m % 2 ? samples::Direction::Sent : samples::Direction::Received,
+                                   "+49-000-" + std::to_string(m % 700), texts[m % 4], true}),
+           LocalDateTime{2002, 1 + m % 12, 1 + m % 28, m % 24, m % 60, m % 30 * 2}});
+      if (m % 100 == 0) files.push_back({dir + "Index", std::string(400, '\x01'), std::nullopt});
+      if (m % 10 == 0)
+        files.push_back({dir + name + ".jpg", std::string(2000, '\xFF'), std::nullopt});
+    }
+    samples::WriteMailTree(mail, files);
+  }
+};
+
+const Tree& TheTree() {
+  static const Tree tree;
+  return tree;
+}
+
+void SetMessageCounters(benchmark::State& state) {
+  state.counters["per_message"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kMessages,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void WalkAndReadEveryFile(benchmark::State& state) {
+  const Tree& tree = TheTree();
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    WalkFolderTree(tree.mail.string(), [&](const std::string& path, const FileInfo& info) {
+      if (!info.isFolder) bytes += ReadFileBytes(path).size();
+    });
+    benchmark::DoNotOptimize(bytes);
+  }
+  SetMessageCounters(state);
+}
+
+void Import(benchmark::State& state) {
+  const Tree& tree = TheTree();
+  MessageList list;
+  list.SetSortProcedure([](auto& items) { SortMessageItems(items, "1"); });
+  ContactList contacts;
+  for (int i = 0; i < 50; ++i)
+    contacts.Add("+49000" + std::to_string(i * 7) + "=Person " + std::to_string(i));
+  QuietUi ui;
+  for (auto _ : state) {
+    RunImport(list, contacts, tree.mail.string(), tree.folder / "Mervatil.log", ui);
+    if (list.Count() != kMessages) state.SkipWithError("not every message was imported");
+  }
+  SetMessageCounters(state);
+}
+
+void Sort(benchmark::State& state) {
+  const Tree& tree = TheTree();
+  MessageList list;
+  std::string order = "1";
+  list.SetSortProcedure([&order](auto& items) { SortMessageItems(items, order); });
+  QuietUi ui;
+  RunImport(list, ContactList(), tree.mail.string(), std::nullopt, ui);
+  order = std::to_string(state.range(0));
+  for (auto _ : state) {
+    // Sorted already after the first round: shuffle by another order in between, unmeasured.
+    state.PauseTiming();
+    const std::string wanted = order;
+    order = std::to_string((state.range(0) + 1) % 4);
+    list.Sort();
+    order = wanted;
+    state.ResumeTiming();
+    list.Sort();
+  }
+  SetMessageCounters(state);
+}
+
+BENCHMARK(WalkAndReadEveryFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mervatil
+
+BENCHMARK_MAIN();

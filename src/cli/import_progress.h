@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "import/import_run.h"
+
+namespace mervatil::cli {
+
+// The import's window stand-in for a terminal: messages go to standard error, and while the
+// walk runs a progress line there is kept up to date when standard error is a terminal.
+class ImportProgress : public ImportUi {
+ public:
+  explicit ImportProgress(const MessageList& list);
+  ~ImportProgress() override;
+
+  void ShowMessage(const std::string& text) override;
+  void ShowWaitBox(const std::string&) override {}
+  void SetWaitText(const std::string&) override {}
+  void HideWaitBox() override;
+  void ProcessPendingMessages() override {}
+  void ClearViewerText() override {}
+  void SetListCaption(const std::string&) override {}
+  void EntryReported(const std::string& path) override;
+
+ private:
+  void Print();
+
+  const MessageList& list_;
+  const bool terminal_;
+  bool lineShown_ = false;
+  std::size_t entries_ = 0;
+  std::chrono::steady_clock::time_point lastPrint_;
+};
+
+}  // namespace mervatil::cli

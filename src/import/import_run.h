@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "contacts/contact_list.h"
+#include "import/message_list.h"
+
+namespace mervatil {
+
+inline constexpr const char* kImportLogFileName = "Mervatil.log";
+inline constexpr const char* kWrongFolderText =
+    ": this seems to be the wrong folder. Please go to setup again.";
+inline constexpr const char* kLoadingText = "Please wait while new messages are loaded...";
+
+// What an import needs of the window around it.
+class ImportUi {
+ public:
+  virtual ~ImportUi() = default;
+  // A message box.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Shows the wait box with text, painted at once, and processes pending window messages.
+  virtual void ShowWaitBox(const std::string& text) = 0;
+  virtual void SetWaitText(const std::string& text) = 0;
+  virtual void HideWaitBox() = 0;
+  virtual void ProcessPendingMessages() = 0;
+  // Empties the viewer's text field.
+  virtual void ClearViewerText() = 0;
+  // The caption above the list.
+  virtual void SetListCaption(const std::string& text) = 0;
+  // Every entry the walk reports, before anything is done with it (for progress reports).
+  virtual void EntryReported(const std::string& /*path*/) {}
+};
+
+// A folder text names a Mail folder when it holds "\Mail" (or, on this system, "/Mail"),
+// case-sensitive, anywhere in the text.
+bool LooksLikeMailFolder(std::string_view folderText);
+
+// Imports the Mail folder tree into the list, looking every number up in the contacts, and
+// writes the import log when one is given. Returns false when the folder text was refused: the
+// message has been shown and nothing else changed. Once the walk has begun the list is always
+// finished (wait box hidden, one complete sort, bulk update ended, count shown), also when the
+// walk ends in an error (IoError, ConversionError), which is then passed on.
+bool RunImport(MessageList& list, const ContactList& contacts, const std::string& folderText,
+               const std::optional<std::filesystem::path>& logPath, ImportUi& ui);
+
+// The number or address an item is listed under: the record's phone, or the first word of the
+// text when that word holds "@" (mail that came through an e-mail to SMS gateway).
+std::string ListedNumber(const std::string& phone, const std::string& text);
+
+}  // namespace mervatil

@@ -1,0 +1,220 @@
+#include "export/message_export.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "temp_folder.h"
+
+namespace mervatil {
+namespace {
+
+using testing::TempFolder;
+
+struct Message {
+  int image;
+  std::string caption;
+  std::string date;
+  std::string time;
+  std::string text;
+};
+
+// The list keeps the order given: sorting is off.
+class MessageExportTest : public ::testing::Test {
+ protected:
+  MessageExportTest() { list_.SetSortType(SortType::None); }
+
+  void Add(const Message& message) {
+    const MessageItem& item = list_.Append();
+    list_.SetImageIndex(item, message.image);
+    list_.SetCaption(item, message.caption);
+    list_.AddSubItem(item, message.date);
+    list_.AddSubItem(item, message.time);
+    list_.AddSubItem(item, message.text);
+    list_.AddSubItem(item, "/mnt/Mail/0001/00100001");
+  }
+
+  void AddReceivedAndSent() {
+    Add({kReceivedImage, "Anna", "24.12.2001", "18:05:09", "Frohe Weihnachten, s\xFC\xDF!"});
+    Add({kSentImage, "+49 170 1234567", "25.12.2001", "09:00:00", "Danke"});
+  }
+
+  std::string Export(ExportFormat format, ExportFileMode mode = ExportFileMode::Overwrite) {
+    ExportMessagesToFile(list_, format, file_, mode);
+    return ReadFileBytes(file_);
+  }
+
+  MessageList list_;
+  TempFolder folder_;
+  std::filesystem::path file_ = folder_ / "messages.out";
+};
+
+TEST_F(MessageExportTest, TextGivesFourLinesPerMessage) {
+  AddReceivedAndSent();
+  EXPECT_EQ(Export(ExportFormat::Text),
+            "Message from: Anna\r\n"
+            "24.12.2001 / 18:05:09\r\n"
+            "Frohe Weihnachten, s\xFC\xDF!\r\n"
+            "\r\n"
+            "Message to: +49 170 1234567\r\n"
+            "25.12.2001 / 09:00:00\r\n"
+            "Danke\r\n"
+            "\r\n");
+}
+
+TEST_F(MessageExportTest, CsvPutsCaptionUnderToOrFrom) {
+  AddReceivedAndSent();
+  EXPECT_EQ(Export(ExportFormat::Csv),
+            "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
+            "\"\";\"Anna\";\"24.12.2001\";\"18:05:09\";\"Frohe Weihnachten, s\xFC\xDF!\"\r\n"
+            "\"+49 170 1234567\";\"\";\"25.12.2001\";\"09:00:00\";\"Danke\"\r\n");
+}
+
+TEST_F(MessageExportTest, CsvDoublesQuotesAndKeepsLineBreaksInsideTheField) {
+  Add({kReceivedImage, "Bob \"the Builder\"", "01.02.2002", "10:11:12",
+       "Say \"hi\"\r\n\"to\" her"});
+  EXPECT_EQ(Export(ExportFormat::Csv),
+            "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
+            "\"\";\"Bob \"\"the Builder\"\"\";\"01.02.2002\";\"10:11:12\";"
+            "\"Say \"\"hi\"\"\r\n\"\"to\"\" her\"\r\n");
+}
+
+TEST_F(MessageExportTest, TextLeavesQuotesAndLineBreaksAlone) {
+  Add({kSentImage, "\"Bob\"", "01.02.2002", "10:11:12", "Say \"hi\"\r\nbye"});
+  EXPECT_EQ(Export(ExportFormat::Text),
+            "Message to: \"Bob\"\r\n01.02.2002 / 10:11:12\r\nSay \"hi\"\r\nbye\r\n\r\n");
+}
+
+TEST_F(MessageExportTest, RowsFollowTheListOrderAfterSorting) {
+  AddReceivedAndSent();
+  list_.SetSortProcedure(
+      [](std::vector<const MessageItem*>& items) { std::swap(items.front(), items.back()); });
+  list_.Sort();
+  const std::string csv = Export(ExportFormat::Csv);
+  EXPECT_LT(csv.find("Danke"), csv.find("Weihnachten"));
+}
+
+TEST_F(MessageExportTest, EmptyListGivesEmptyTextAndCsvHeaderAlone) {
+  EXPECT_EQ(Export(ExportFormat::Text), "");
+  EXPECT_EQ(Export(ExportFormat::Csv), "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n");
+}
+
+TEST_F(MessageExportTest, AppendKeepsTheOldContentAndRepeatsTheCsvHeader) {
+  Add({kReceivedImage, "Anna", "24.12.2001", "18:05:09", "Hi"});
+  const std::string once = Export(ExportFormat::Csv);
+  EXPECT_EQ(Export(ExportFormat::Csv, ExportFileMode::Append), once + once);
+
+  const std::string text = Export(ExportFormat::Text);
+  EXPECT_EQ(Export(ExportFormat::Text, ExportFileMode::Append), text + text);
+}
+
+TEST_F(MessageExportTest, OverwriteReplacesALongerFile) {
+  Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
+  {
+    std::FILE* old = std::fopen(file_.string().c_str(), "wb");
+    ASSERT_NE(old, nullptr);
+    const std::string filler(1000, 'z');
+    std::fwrite(filler.data(), 1, filler.size(), old);
+    std::fclose(old);
+  }
+  EXPECT_EQ(Export(ExportFormat::Text), "Message to: 1\r\n24.12.2001 / 18:05:09\r\nx\r\n\r\n");
+}
+
+struct Unwritable {
+  const char* name;
+  const char* relativePath;  // under the test's folder; "" is the folder itself
+  ExportFileMode mode;
+  int error;
+};
+
+class UnwritableExportTest : public MessageExportTest,
+                             public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableExportTest, ThrowsIoErrorNamingTheFile) {
+  const Unwritable& c = GetParam();
+  Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
+  const std::filesystem::path path = folder_ / c.relativePath;
+  try {
+    ExportMessagesToFile(list_, ExportFormat::Csv, path, c.mode);
+    FAIL() << "no exception";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.path(), path.string());
+    EXPECT_EQ(error.code().value(), c.error);
+    EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableExportTest,
+    ::testing::Values(
+        Unwritable{"MissingFolder", "missing/messages.csv", ExportFileMode::Overwrite, ENOENT},
+        Unwritable{"MissingFolderAppend", "missing/messages.csv", ExportFileMode::Append, ENOENT},
+        Unwritable{"Directory", "", ExportFileMode::Overwrite, EISDIR},
+        Unwritable{"DirectoryAppend", "", ExportFileMode::Append, EISDIR}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A device that accepts no data: the write failure surfaces with the system's reason.
+TEST_F(MessageExportTest, FullDeviceThrowsIoError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
+  try {
+    ExportMessagesToFile(list_, ExportFormat::Text, "/dev/full", ExportFileMode::Overwrite);
+    FAIL() << "no exception";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.path(), "/dev/full");
+    EXPECT_EQ(error.code().value(), ENOSPC);
+  }
+}
+
+#ifdef __GLIBC__
+// Records what reaches the file system, one entry per hand-over from the stream's buffer.
+ssize_t RecordWrite(void* cookie, const char* data, size_t size) {
+  static_cast<std::vector<std::string>*>(cookie)->emplace_back(data, size);
+  return static_cast<ssize_t>(size);
+}
+
+TEST_F(MessageExportTest, EachLineIsHandedOverAtOnce) {
+  AddReceivedAndSent();
+  std::vector<std::string> handedOver;
+  std::FILE* out = fopencookie(&handedOver, "wb", {nullptr, RecordWrite, nullptr, nullptr});
+  ASSERT_NE(out, nullptr);
+  std::vector<char> buffer(1 << 16);
+  setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+  WriteMessages(list_, ExportFormat::Csv, out, "cookie");
+  std::fclose(out);
+
+  EXPECT_EQ(handedOver, (std::vector<std::string>{
+                            "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n",
+                            "\"\";\"Anna\";\"24.12.2001\";\"18:05:09\";\"Frohe Weihnachten, "
+                            "s\xFC\xDF!\"\r\n",
+                            "\"+49 170 1234567\";\"\";\"25.12.2001\";\"09:00:00\";\"Danke\"\r\n"}));
+}
+
+ssize_t RefuseWrite(void*, const char*, size_t) {
+  errno = EDQUOT;
+  return -1;
+}
+
+TEST_F(MessageExportTest, RefusedWriteThrowsIoErrorWithTheSystemsReason) {
+  AddReceivedAndSent();
+  std::FILE* out = fopencookie(nullptr, "wb", {nullptr, RefuseWrite, nullptr, nullptr});
+  ASSERT_NE(out, nullptr);
+  try {
+    WriteMessages(list_, ExportFormat::Text, out, "messages.txt");
+    ADD_FAILURE() << "no exception";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.path(), "messages.txt");
+    EXPECT_EQ(error.code().value(), EDQUOT);
+  }
+  std::fclose(out);
+}
+#endif
+
+}  // namespace
+}  // namespace mervatil

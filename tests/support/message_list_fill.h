@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "import/message_list.h"
+
+namespace mervatil::testing {
+
+// Appends a filled item as the import does: image index, caption, date, time, text, file.
+const MessageItem& AddMessage(MessageList& list, int imageIndex, const std::string& caption,
+                              const std::string& date, const std::string& time,
+                              const std::string& text = "text", const std::string& file = "f");
+
+}  // namespace mervatil::testing
