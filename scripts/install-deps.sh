@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
-  locales
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  locales xvfb xauth
 )
 
 sudo=""
