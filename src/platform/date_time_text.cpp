@@ -4,6 +4,10 @@
 #include <ctime>
 #include <string>
 
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+
 #ifdef _WIN32
 #include <iomanip>
 #include <sstream>
@@ -41,6 +45,27 @@ bool ReadWholeText(const std::string& text, const char* format, std::tm& out) {
 #endif
 }
 
+std::tm TmOf(const LocalDateTime& value) {
+  // Only the fields the time formats read are set; mktime would move the time to match a
+  // daylight saving rule.
+  std::tm time{};
+  time.tm_year = value.year - 1900;
+  time.tm_mon = value.month - 1;
+  time.tm_mday = value.day;
+  time.tm_hour = value.hour;
+  time.tm_min = value.minute;
+  time.tm_sec = value.second;
+  time.tm_isdst = -1;
+  return time;
+}
+
+std::string Format(const LocalDateTime& value, const char* format) {
+  const std::tm time = TmOf(value);
+  char text[128];
+  const std::size_t length = std::strftime(text, sizeof text, format, &time);
+  return std::string(text, length);
+}
+
 }  // namespace
 
 std::string FormatShortDate(const LocalDateTime& value) {
@@ -50,18 +75,51 @@ std::string FormatShortDate(const LocalDateTime& value) {
 }
 
 std::string FormatLongTime(const LocalDateTime& value) {
-  // Only the fields %X reads are set; mktime would move the time to match a daylight saving rule.
+  return Format(value, "%X");
+}
+
+std::string FormatTimeWithoutSeconds(const LocalDateTime& value) {
+#ifdef _WIN32
+  return Format(value, "%H:%M");
+#else
+  // The locale's own format for %X, with the composite conversions spelled out.
+  std::string format = nl_langinfo(T_FMT);
+  for (std::size_t at; (at = format.find("%T")) != std::string::npos;)
+    format.replace(at, 2, "%H:%M:%S");
+  for (std::size_t at; (at = format.find("%r")) != std::string::npos;)
+    format.replace(at, 2, nl_langinfo(T_FMT_AMPM));
+  for (std::size_t at; (at = format.find("%T")) != std::string::npos;)
+    format.replace(at, 2, "%H:%M:%S");
+  const std::size_t seconds = format.find("%S");
+  if (seconds == std::string::npos) return Format(value, format.c_str());
+  // The seconds go with the separator in front of them (":" in "%H:%M:%S").
+  std::size_t from = seconds;
+  while (from > 0 && !(from >= 2 && format[from - 2] == '%')) --from;
+  format.erase(from, seconds + 2 - from);
+  return Format(value, format.c_str());
+#endif
+}
+
+LocalDateTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::optional<LocalDateTime> ParseTimeText(std::string_view text) {
+  const std::string terminated(text);
   std::tm time{};
-  time.tm_year = value.year - 1900;
-  time.tm_mon = value.month - 1;
-  time.tm_mday = value.day;
-  time.tm_hour = value.hour;
-  time.tm_min = value.minute;
-  time.tm_sec = value.second;
-  time.tm_isdst = -1;
-  char text[128];
-  const std::size_t length = std::strftime(text, sizeof text, "%X", &time);
-  return std::string(text, length);
+  if (!ReadWholeText(terminated, "%X", time)) return std::nullopt;
+  if (time.tm_hour < 0 || time.tm_hour > 23 || time.tm_min < 0 || time.tm_min > 59 ||
+      time.tm_sec < 0 || time.tm_sec > 59)
+    return std::nullopt;
+  return LocalDateTime{0, 0, 0, time.tm_hour, time.tm_min, time.tm_sec};
 }
 
 std::optional<LocalDateTime> ParseDateTimeText(std::string_view text) {

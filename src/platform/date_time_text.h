@@ -15,6 +15,17 @@ std::string FormatShortDate(const LocalDateTime& value);
 // %X under the current LC_TIME; "HH:MM:SS" in the C locale).
 std::string FormatLongTime(const LocalDateTime& value);
 
+// The time of day in the long time format without its seconds: the locale's time format with
+// the seconds field and the separator before it taken out ("HH:MM", "hh:MM AM").
+std::string FormatTimeWithoutSeconds(const LocalDateTime& value);
+
+// The current local date and time, to the second.
+LocalDateTime LocalNow();
+
+// A time of day in the long time format read back, as hour, minute and second of a
+// LocalDateTime whose date is 0; nothing when the text is no valid time.
+std::optional<LocalDateTime> ParseTimeText(std::string_view text);
+
 // Reads "<short date> <long time>" back, as the two functions above write them; nothing when the
 // text does not read as a valid date and time.
 std::optional<LocalDateTime> ParseDateTimeText(std::string_view text);

@@ -84,3 +84,41 @@ TEST(DateTimeText, ReadsNothingFromAnUnreadableText) {
 
 }  // namespace
 }  // namespace mervatil
+
+namespace mervatil {
+namespace {
+
+struct ClockCase {
+  const char* locale;
+  const char* expected;  // 13:05:03 without its seconds
+};
+
+class TimeWithoutSeconds : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(TimeWithoutSeconds, DropsTheSecondsAndTheirSeparator) {
+  TimeLocale locale(GetParam().locale);
+  if (!locale.available()) GTEST_SKIP() << GetParam().locale << " is not installed";
+  EXPECT_EQ(FormatTimeWithoutSeconds({2002, 1, 7, 13, 5, 3}), GetParam().expected);
+  // The clock reads back the long time text, whatever its form.
+  const LocalDateTime value{2002, 1, 7, 13, 5, 3};
+  EXPECT_EQ(ParseTimeText(FormatLongTime(value)), (LocalDateTime{0, 0, 0, 13, 5, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TimeWithoutSeconds,
+                         ::testing::Values(ClockCase{"C", "13:05"},
+                                           ClockCase{"de_DE.UTF-8", "13:05"},
+                                           ClockCase{"en_US.UTF-8", "01:05 PM"}),
+                         [](const auto& info) {
+                           std::string name = info.param.locale;
+                           std::erase_if(name, [](char c) { return c == '.' || c == '-'; });
+                           return name;
+                         });
+
+TEST(DateTimeText, TimeTextsThatAreNoTimeReadAsNothing) {
+  EXPECT_EQ(ParseTimeText("10:15:06"), (LocalDateTime{0, 0, 0, 10, 15, 6}));
+  for (const char* text : {"", "noon", "25:00:00", "10:15", "10:15:06x"})
+    EXPECT_EQ(ParseTimeText(text), std::nullopt) << text;
+}
+
+}  // namespace
+}  // namespace mervatil
