@@ -1,0 +1,8 @@
+#pragma once
+
+// Each widget's test class is run from one program; every suite returns its failure count.
+namespace mervatil::widget_tests {
+
+int runInvisibleButtonTests(int argc, char** argv);
+
+}  // namespace mervatil::widget_tests
