@@ -4,5 +4,7 @@
 namespace mervatil::widget_tests {
 
 int runInvisibleButtonTests(int argc, char** argv);
+int runGradientTitleBarTests(int argc, char** argv);
+int runShadowLabelTests(int argc, char** argv);
 
 }  // namespace mervatil::widget_tests

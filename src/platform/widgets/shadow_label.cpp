@@ -1,0 +1,58 @@
+#include "platform/widgets/shadow_label.h"
+
+#include <QPainter>
+
+#include "platform/widgets/shadow_text.h"
+
+namespace mervatil {
+
+ShadowLabel::ShadowLabel(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+ShadowLabel::ShadowLabel(const QString& text, QWidget* parent) : ShadowLabel(parent) {
+  text_ = text;
+}
+
+void ShadowLabel::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  updateGeometry();
+  update();
+}
+
+void ShadowLabel::setTextColor(const QColor& color) {
+  textColor_ = color;
+  update();
+}
+
+void ShadowLabel::setShadowColor(const QColor& color) {
+  shadowColor_ = color;
+  update();
+}
+
+void ShadowLabel::setShadowOffset(int pixels) {
+  shadowOffset_ = pixels;
+  updateGeometry();
+  update();
+}
+
+void ShadowLabel::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+QSize ShadowLabel::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  return {metrics.horizontalAdvance(text_) + shadowOffset_, metrics.height() + shadowOffset_};
+}
+
+void ShadowLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // Leave room for the shadow so it is not clipped at the right or bottom edge.
+  const QRect textArea = rect().adjusted(0, 0, -shadowOffset_, -shadowOffset_);
+  drawShadowedText(painter, textArea, static_cast<int>(alignment_), text_, textColor_, shadowColor_,
+                   shadowOffset_);
+}
+
+}  // namespace mervatil
