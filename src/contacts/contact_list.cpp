@@ -109,4 +109,11 @@ void ApplyContact(MessageList& list, std::string_view line) {
   update.Finish();
 }
 
+std::optional<std::string> ContactTextForCaption(const std::string& caption) {
+  if (caption.empty()) return std::nullopt;
+  const char first = caption.front();
+  if (first != '+' && (first < '0' || first > '9')) return std::nullopt;
+  return caption + "=";
+}
+
 }  // namespace mervatil

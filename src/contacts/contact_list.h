@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ class ContactList {
 // before its first "=" equals number without regard to case; number itself when no line matches
 // or the name is empty.
 std::string LookupName(const ContactList& contacts, std::string_view number);
+
+inline constexpr const char* kNewContactTitle = "Enter new contact: \"<number>=<name>\"";
+
+// The text the contact input box starts with for a message listed under caption: the caption
+// and "=", when the caption begins with "+" or a digit (a number); nothing for a name or an
+// address, which are not offered.
+std::optional<std::string> ContactTextForCaption(const std::string& caption);
 
 // Applies one contact line to the list at once: every item whose caption is exactly the line's
 // first word (words are runs of characters other than "=") gets the second word as its caption.

@@ -66,3 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookupNameTest, ::testing::ValuesIn(kLookups),
 
 }  // namespace
 }  // namespace mervatil
+
+namespace mervatil {
+namespace {
+
+TEST(ContactTextForCaption, OffersNumbersOnly) {
+  EXPECT_EQ(ContactTextForCaption("+49123"), "+49123=");
+  EXPECT_EQ(ContactTextForCaption("0171"), "0171=");
+  for (const char* caption : {"", "Anna", "anna@example.org", " 0171"})
+    EXPECT_EQ(ContactTextForCaption(caption), std::nullopt) << caption;
+}
+
+}  // namespace
+}  // namespace mervatil

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace mervatil {
+
+inline constexpr std::array<const char*, 4> kSortOptionTexts = {
+    "Date & Time (in & out mixed)", "Phone number (in & out mixed)", "In / out, then date & time",
+    "In / out, then phone number"};
+inline constexpr std::array<const char*, 4> kExportOptionTexts = {"ASCII Text", "HTML",
+                                                                  "Rich Text (RTF)", "CSV"};
+inline constexpr const char* kOptionsPanelTitle = "Sort Options:";
+inline constexpr int kNoCommand = -1;
+
+// What a choice on the options panel does: the panel answers the command button pressed last.
+enum class OptionsChoice { Sort, Export, Drop };
+OptionsChoice ChoiceFor(int commandMode);
+
+// The option to mark when the panel opens: the stored one, the first for a negative value.
+int OptionToMark(int storedOption);
+
+}  // namespace mervatil
