@@ -1,0 +1,181 @@
+#include "shell/form_storage.h"
+
+#include <climits>
+#include <cstddef>
+#include <exception>
+#include <string_view>
+
+#include "platform/errors.h"
+
+namespace mervatil {
+namespace {
+
+constexpr int kShowMinimised = 2;
+
+// The window's own trimming: blanks and control characters at both ends.
+std::string TrimText(std::string_view text) {
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::optional<int> AsInt(std::optional<long> value) {
+  if (!value || *value < INT_MIN || *value > INT_MAX) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// "MinMaxPos(1024x768)": positions depend on the screen they were taken on.
+std::string ForScreen(std::string_view key, const ScreenMetrics& screen) {
+  return std::string(key) + "(" + std::to_string(screen.width) + "x" +
+         std::to_string(screen.height) + ")";
+}
+
+std::string FourNumbers(int a, int b, int c, int d) {
+  return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
+         std::to_string(d);
+}
+
+// Words separated by any run of blanks and commas.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" ,", at)) != std::string_view::npos) {
+    const std::size_t end = text.find_first_of(" ,", at);
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+int WordAsInt(const std::vector<std::string_view>& words, std::size_t index, int fallback) {
+  if (index >= words.size()) return fallback;
+  return AsInt(ParseIniInteger(words[index])).value_or(fallback);
+}
+
+}  // namespace
+
+FormStorage::FormStorage(std::filesystem::path iniPath, std::string section)
+    : ini_(std::move(iniPath)), section_(std::move(section)) {}
+
+std::optional<WindowPlacement> FormStorage::Restore(const WindowPlacement& present,
+                                                    const ScreenMetrics& screen,
+                                                    StoredProperties& props) const {
+  std::optional<WindowPlacement> placement;
+  try {
+    // A negative version marks a file whose contents must not be applied.
+    if (ini_.ReadInteger(section_, "FormVersion").value_or(0) < 0) return std::nullopt;
+    placement = RestorePlacement(present, screen);
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+  RestoreProperties(props);
+  return placement;
+}
+
+std::optional<WindowPlacement> FormStorage::RestorePlacement(const WindowPlacement& present,
+                                                             const ScreenMetrics& screen) const {
+  const auto positionText = [&](std::string_view key) {
+    std::string text = ini_.ReadString(section_, ForScreen(key, screen), "");
+    return text.empty() ? ini_.ReadString(section_, key, "") : text;
+  };
+
+  WindowPlacement placement = present;
+  placement.flags = AsInt(ini_.ReadInteger(section_, "Flags")).value_or(present.flags);
+  const std::string minMax = positionText("MinMaxPos");
+  if (!minMax.empty()) {
+    const std::vector<std::string_view> words = Words(minMax);
+    placement.minX = WordAsInt(words, 0, 0);
+    placement.minY = WordAsInt(words, 1, 0);
+    placement.maxX = WordAsInt(words, 2, 0);
+    placement.maxY = WordAsInt(words, 3, 0);
+  }
+  const std::string normal = positionText("NormPos");
+  long long left = present.left;
+  long long top = present.top;
+  if (!normal.empty()) {
+    const std::vector<std::string_view> words = Words(normal);
+    left = WordAsInt(words, 0, present.left);
+    top = WordAsInt(words, 1, present.top);
+  }
+  const long pixelsPerInch =
+      ini_.ReadInteger(section_, "PixelsPerInch").value_or(screen.pixelsPerInch);
+  // Positions taken at another pixel density would put the window somewhere else.
+  if ((minMax.empty() && normal.empty()) || pixelsPerInch != screen.pixelsPerInch) {
+    return std::nullopt;
+  }
+
+  // The size stays the present one: the window cannot be resized.
+  const long long width = static_cast<long long>(present.right) - present.left;
+  const long long height = static_cast<long long>(present.bottom) - present.top;
+  if (width <= 0 || left + width > INT_MAX || top + height > INT_MAX) return std::nullopt;
+  placement.left = static_cast<int>(left);
+  placement.top = static_cast<int>(top);
+  placement.right = static_cast<int>(left + width);
+  placement.bottom = static_cast<int>(top + height);
+  return placement;
+}
+
+void FormStorage::RestoreProperties(StoredProperties& props) const {
+  // A failure leaves the rest as it is; what was restored before stays.
+  try {
+    props.dirEditText = TrimText(ini_.ReadString(section_, "DirEdit_Text", props.dirEditText));
+
+    const std::string contacts = ContactSection();
+    const int count =
+        AsInt(ParseIniInteger(TrimText(ini_.ReadString(contacts, "Count", "0")))).value_or(0);
+    if (count > 0) {
+      std::vector<std::string> lines;
+      lines.reserve(static_cast<std::size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        lines.push_back(ini_.ReadString(contacts, "Item" + std::to_string(i), ""));
+      }
+      props.contactLines = std::move(lines);
+    }
+
+    if (const std::optional<std::string> index =
+            ini_.ReadString(section_, "OptionsCheckbox_CheckedIndex")) {
+      props.optionsCheckedIndex = AsInt(ParseIniInteger(*index)).value_or(0);
+    }
+    props.exportOptionCaption =
+        TrimText(ini_.ReadString(section_, "ExportOptionLabel_Caption", props.exportOptionCaption));
+    props.sortOptionCaption =
+        TrimText(ini_.ReadString(section_, "SortOptionLabel_Caption", props.sortOptionCaption));
+  } catch (const std::exception&) {
+  }
+}
+
+void FormStorage::Save(const WindowPlacement& placement, bool programMinimised,
+                       const ScreenMetrics& screen, bool visible, const StoredProperties& props) {
+  saveDone_ = false;
+  ini_.WriteString(section_, "FormVersion", "0");
+  ini_.WriteInteger(section_, "Flags", placement.flags);
+  ini_.WriteInteger(section_, "ShowCmd", programMinimised ? kShowMinimised : placement.showCmd);
+  ini_.WriteInteger(section_, "PixelsPerInch", screen.pixelsPerInch);
+  const std::string minMax =
+      FourNumbers(placement.minX, placement.minY, placement.maxX, placement.maxY);
+  ini_.WriteString(section_, ForScreen("MinMaxPos", screen), minMax);
+  ini_.WriteString(section_, "MinMaxPos", minMax);
+  const std::string normal =
+      FourNumbers(placement.left, placement.top, placement.right, placement.bottom);
+  ini_.WriteString(section_, ForScreen("NormPos", screen), normal);
+  ini_.WriteString(section_, "NormPos", normal);
+  ini_.WriteString(section_, "Visible", visible ? "1" : "0");
+
+  ini_.WriteString(section_, "DirEdit_Text", TrimText(props.dirEditText));
+  // Written anew so that no lines of a longer list stay behind.
+  const std::string contacts = ContactSection();
+  ini_.EraseSection(contacts);
+  if (!props.contactLines.empty()) {
+    ini_.WriteInteger(contacts, "Count", static_cast<long>(props.contactLines.size()));
+    for (std::size_t i = 0; i < props.contactLines.size(); ++i) {
+      ini_.WriteString(contacts, "Item" + std::to_string(i), props.contactLines[i]);
+    }
+  }
+  ini_.WriteInteger(section_, "OptionsCheckbox_CheckedIndex", props.optionsCheckedIndex);
+  ini_.WriteString(section_, "ExportOptionLabel_Caption", TrimText(props.exportOptionCaption));
+  ini_.WriteString(section_, "SortOptionLabel_Caption", TrimText(props.sortOptionCaption));
+  saveDone_ = true;
+}
+
+}  // namespace mervatil
