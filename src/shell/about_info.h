@@ -1,0 +1,11 @@
+#pragma once
+
+namespace mervatil {
+
+// What the About page and the version history tell about the program and its makers.
+inline constexpr const char* kVersionText = "version 0.1.3, February 2002";
+inline constexpr const char* kAuthorName = "The Mervatil developers";
+inline constexpr const char* kSupportAddress = "support@mervatil.example.org";
+inline constexpr const char* kWebAddress = "https://mervatil.example.org/";
+
+}  // namespace mervatil
