@@ -4,6 +4,7 @@
 namespace mervatil::widget_tests {
 
 int runInvisibleButtonTests(int argc, char** argv);
+int runAnalogClockTests(int argc, char** argv);
 int runGradientTitleBarTests(int argc, char** argv);
 int runShadowLabelTests(int argc, char** argv);
 

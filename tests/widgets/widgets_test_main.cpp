@@ -6,7 +6,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace mervatil::widget_tests;
   int failures = 0;
-  for (auto run : {runInvisibleButtonTests, runGradientTitleBarTests, runShadowLabelTests}) {
+  for (auto run : {runInvisibleButtonTests, runGradientTitleBarTests, runShadowLabelTests,
+                   runAnalogClockTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;
