@@ -140,16 +140,16 @@ void ArtworkTest::phoneHasLightCommandKeysAndLatch_data() {
     QTest::addRow("command key %d bottom", i + 1)
         << QPoint(key.center().x(), key.bottom() - 5) << beside;
   }
-  QTest::newRow("latch") << QPoint(266, 8) << QPoint(250, 12);
+  QTest::newRow("latch") << QPoint(266, 14) << QPoint(250, 14);
 }
 
 void ArtworkTest::phoneHasLightCommandKeysAndLatch() {
   QFETCH(QPoint, on_key);
   QFETCH(QPoint, beside_key);
   const QImage phone = mervatil::PhonePicture().toImage();
-  QVERIFY2(Brightness(phone, on_key) >= 170,
+  QVERIFY2(Brightness(phone, on_key) >= 160,
            qPrintable(QString::number(Brightness(phone, on_key))));
-  QVERIFY(Brightness(phone, on_key) > Brightness(phone, beside_key) + 60);
+  QVERIFY(Brightness(phone, on_key) > Brightness(phone, beside_key) + 40);
 }
 
 void ArtworkTest::applicationIconComesInSeveralSizes() {

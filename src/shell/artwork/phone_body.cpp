@@ -147,13 +147,19 @@ void DrawLatch(QPainter& painter) {
   const QRectF tab = pocket.adjusted(3, 2, -3, -5);
   DrawKeyCap(painter, tab, 3,
              {QColor(0xd8, 0xdb, 0xdf), QColor(0x8e, 0x93, 0x99), QColor(0x3a, 0x3d, 0x41), 140});
-  // Grip ridges for a thumb.
-  for (int i = 0; i < 3; ++i) {
-    const qreal y = tab.top() + 5 + i * 4;
-    painter.setPen(QPen(QColor(0x5a, 0x5e, 0x63), 1.0));
-    painter.drawLine(QPointF(tab.left() + 4, y), QPointF(tab.right() - 4, y));
-    painter.setPen(QPen(QColor(255, 255, 255, 120), 1.0));
-    painter.drawLine(QPointF(tab.left() + 4, y + 1), QPointF(tab.right() - 4, y + 1));
+  // The hook that reaches over the edge to hold the base.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(
+      VerticalGradient(QRectF(tab.left(), tab.top(), tab.width(), 4),
+                       {{0.0, QColor(0x5c, 0x60, 0x66)}, {1.0, QColor(0x9a, 0x9f, 0xa6)}}));
+  painter.drawRoundedRect(QRectF(tab.left() + 1, tab.top() + 0.5, tab.width() - 2, 3.5), 1.5, 1.5);
+  // Grip ridges for a thumb pushing it sideways.
+  for (int i = 0; i < 5; ++i) {
+    const qreal x = tab.center().x() + (i - 2) * 3;
+    painter.setPen(QPen(QColor(0x6a, 0x6e, 0x74), 1.0));
+    painter.drawLine(QPointF(x, tab.top() + 8), QPointF(x, tab.bottom() - 5));
+    painter.setPen(QPen(QColor(255, 255, 255, 110), 1.0));
+    painter.drawLine(QPointF(x + 1, tab.top() + 8), QPointF(x + 1, tab.bottom() - 5));
   }
   // The pocket's lower lip.
   painter.setPen(QPen(QColor(255, 255, 255, 50), 1.0));
