@@ -40,7 +40,8 @@ struct KeyCapColours {
   int highlight_alpha = 90;
 };
 
-// A raised key cap with a shadow below it, a lit top rim and a darker lower rim.
+// A raised key seen from above: a soft shadow, a darker skirt showing its sides, and a face lit
+// from above.
 void DrawKeyCap(QPainter& painter, const QRectF& rect, qreal radius, const KeyCapColours& colours);
 
 }  // namespace mervatil

@@ -1,6 +1,6 @@
 #include "shell/artwork/paint_kit.h"
+#include "shell/artwork/phone_features.h"
 #include "shell/artwork/phone_layout.h"
-#include "shell/artwork/phone_parts.h"
 
 namespace mervatil {
 namespace {

@@ -28,7 +28,7 @@ inline constexpr std::array<QRect, 5> kPageKeyLabels{{
     {418, 245, 45, 13},
 }};
 
-// Our own parts around them.
+// The body, hinge and recesses drawn around them.
 inline constexpr QRectF kBody{0.5, 0.5, 639, 263};
 inline constexpr qreal kBodyRadius = 18;
 inline constexpr qreal kLidBottom = 192;

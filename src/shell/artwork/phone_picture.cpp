@@ -1,7 +1,7 @@
 #include "shell/artwork/artwork.h"
 #include "shell/artwork/artwork_painting.h"
 #include "shell/artwork/cached_pixmap.h"
-#include "shell/artwork/phone_parts.h"
+#include "shell/artwork/phone_features.h"
 
 namespace mervatil {
 

@@ -4,7 +4,7 @@
 
 namespace mervatil {
 
-// The parts of the phone picture, each in the picture's 640 × 264 coordinates, painted in this
+// The features of the phone picture, each in the picture's 640 × 264 coordinates, painted in this
 // order: body, hinge, latch, corner screw, speaker grille, screen frame, command keys, keyboard.
 
 void DrawPhoneBody(QPainter& painter);
