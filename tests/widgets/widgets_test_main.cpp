@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   using namespace mervatil::widget_tests;
   int failures = 0;
   for (auto run : {runInvisibleButtonTests, runGradientTitleBarTests, runShadowLabelTests,
-                   runAnalogClockTests}) {
+                   runAnalogClockTests, runDirectoryEditTests, runLinkLabelTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;
