@@ -5,6 +5,7 @@ namespace mervatil::widget_tests {
 
 int runInvisibleButtonTests(int argc, char** argv);
 int runAnalogClockTests(int argc, char** argv);
+int runCalculatorTests(int argc, char** argv);
 int runDirectoryEditTests(int argc, char** argv);
 int runLinkLabelTests(int argc, char** argv);
 int runGradientTitleBarTests(int argc, char** argv);
