@@ -8,6 +8,7 @@ int runAnalogClockTests(int argc, char** argv);
 int runCalculatorTests(int argc, char** argv);
 int runDirectoryEditTests(int argc, char** argv);
 int runLinkLabelTests(int argc, char** argv);
+int runRadioListTests(int argc, char** argv);
 int runGradientTitleBarTests(int argc, char** argv);
 int runShadowLabelTests(int argc, char** argv);
 

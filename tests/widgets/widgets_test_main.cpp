@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (auto run :
        {runInvisibleButtonTests, runGradientTitleBarTests, runShadowLabelTests, runAnalogClockTests,
-        runDirectoryEditTests, runLinkLabelTests, runCalculatorTests}) {
+        runDirectoryEditTests, runLinkLabelTests, runCalculatorTests, runRadioListTests}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -1,0 +1,66 @@
+#include "platform/widgets/radio_list.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/widgets/pixel_font.h"
+
+namespace mervatil {
+
+RadioList::RadioList(QWidget* parent)
+    : QWidget(parent), group_(new QButtonGroup(this)), column_(new QVBoxLayout(this)) {
+  setFont(pixelFont("MS Sans Serif", 11));
+  // The style's own marks are taller than the rows and would be cut off at the bottom;
+  // one pixel less keeps neighbouring marks apart.
+  setStyleSheet(
+      QString("QRadioButton::indicator { width: %1px; height: %1px; }").arg(kItemHeight - 1));
+  group_->setExclusive(true);
+  column_->setContentsMargins(0, 0, 0, 0);
+  column_->setSpacing(0);
+  // Options stack from the top however tall the list is.
+  column_->addStretch();
+  // A radio button emits clicked also when it is checked already; toggled would not.
+  connect(group_, &QButtonGroup::idClicked, this, &RadioList::checkClicked);
+}
+
+void RadioList::clear() {
+  for (QRadioButton* option : options_) {
+    group_->removeButton(option);
+    column_->removeWidget(option);
+    option->hide();
+    option->setObjectName(QString());
+    // Later: clear() may be called from a slot of the very option that was clicked.
+    option->deleteLater();
+  }
+  options_.clear();
+}
+
+void RadioList::addItem(const QString& text) {
+  const int index = count();
+  auto* option = new QRadioButton(text, this);
+  option->setObjectName(QString("option%1").arg(index));
+  option->setFixedHeight(kItemHeight);
+  group_->addButton(option, index);
+  column_->insertWidget(index, option);
+  options_.append(option);
+}
+
+void RadioList::setCheckedIndex(int index) {
+  if (index >= 0 && index < count()) {
+    options_[index]->setChecked(true);
+    return;
+  }
+  // An exclusive group will not let its checked button go.
+  if (QAbstractButton* checked = group_->checkedButton()) {
+    group_->setExclusive(false);
+    checked->setChecked(false);
+    group_->setExclusive(true);
+  }
+}
+
+int RadioList::checkedIndex() const {
+  return group_->checkedId();
+}
+
+}  // namespace mervatil
