@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,24 @@ class RadioListTest : public QObject {
     QTest::keyClick(options.option(2), Qt::Key_Space);
     QCOMPARE(options.checkedIndexes(), QList<int>{2});
     QCOMPARE(options.list.checkedIndex(), 2);
+  }
+
+  void arrowKeysMoveTheFocusWithoutChoosing() {
+    ThreeOptions options;
+    options.list.setCheckedIndex(0);
+    QApplication::setActiveWindow(&options.list);
+    QVERIFY(QTest::qWaitForWindowActive(&options.list));
+    options.option(0)->setFocus();
+    QTest::keyClick(options.option(0), Qt::Key_Down);
+    QVERIFY(options.option(1)->hasFocus());
+    QCOMPARE(options.checkedIndexes(), QList<int>{});
+    QCOMPARE(options.list.checkedIndex(), 0);
+  }
+
+  void ampersandsAreShownAsTheyAre() {
+    ThreeOptions options;
+    options.list.addItem("Date & Time");
+    QCOMPARE(options.option(3)->text(), QString("Date && Time"));
   }
 
   void settingTheMarkIsNotReported_data() {

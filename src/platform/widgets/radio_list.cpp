@@ -1,6 +1,7 @@
 #include "platform/widgets/radio_list.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -38,7 +39,10 @@ void RadioList::clear() {
 
 void RadioList::addItem(const QString& text) {
   const int index = count();
-  auto* option = new QRadioButton(text, this);
+  // Shown as given: "&" is no mnemonic marker here ("Date & Time").
+  auto* option =
+      new QRadioButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
+  option->installEventFilter(this);
   option->setObjectName(QString("option%1").arg(index));
   option->setFixedHeight(kItemHeight);
   group_->addButton(option, index);
@@ -57,6 +61,20 @@ void RadioList::setCheckedIndex(int index) {
     checked->setChecked(false);
     group_->setExclusive(true);
   }
+}
+
+bool RadioList::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  // The arrow keys only move the focus, as in a list box; checking an option is a choice.
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int step = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
+                   : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                 : 0;
+  const int at = options_.indexOf(static_cast<QRadioButton*>(watched));
+  if (step == 0 || at < 0) return QWidget::eventFilter(watched, event);
+  const int next = at + step;
+  if (next >= 0 && next < count()) options_[next]->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 int RadioList::checkedIndex() const {

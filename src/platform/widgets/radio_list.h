@@ -30,6 +30,9 @@ class RadioList : public QWidget {
   // -1 when nothing is marked.
   int checkedIndex() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // The user checked this option by mouse or by the space key, whether or not it was
   // marked already.

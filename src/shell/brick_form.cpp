@@ -1,0 +1,535 @@
+#include "shell/brick_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
+
+#include "listview/message_viewer.h"
+#include "listview/options_panel.h"
+#include "listview/sms_list_compare.h"
+#include "platform/date_time_text.h"
+#include "platform/errors.h"
+#include "platform/widgets/analog_clock.h"
+#include "platform/widgets/calculator.h"
+#include "platform/widgets/directory_edit.h"
+#include "platform/widgets/invisible_button.h"
+#include "platform/widgets/radio_list.h"
+#include "platform/widgets/shadow_label.h"
+#include "shell/about_info.h"
+#include "shell/artwork/artwork.h"
+#include "shell/clickable_label.h"
+#include "shell/form_storage.h"
+#include "shell/history_file.h"
+#include "shell/sms_list_model.h"
+#include "shell/text_conversion.h"
+#include "shell/user_dialogs.h"
+
+namespace mervatil {
+namespace {
+
+constexpr const char* kSettingsFileName = "ZIR_9210.ini";
+constexpr const char* kHistoryFileName = "HISTORY.TXT";
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 264;
+
+// The command names of each page: hints of CBA1 to CBA4.
+std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
+  switch (page) {
+    case TBrickForm::Page::Sms:
+      return {"Import new SMS messages", "Sort options", "Export...", "Contact"};
+    case TBrickForm::Page::People:
+      return {"", "New", "Delete", ""};
+    default:
+      return {"", "", "", ""};
+  }
+}
+
+// A whole number in a caption, as the option labels carry them.
+std::optional<int> WholeNumber(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+TBrickForm::TBrickForm(const QString& programFolder, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
+  messages_.SetSortProcedure([this](std::vector<const MessageItem*>& items) {
+    // Every comparison reads the order from the caption of SortOptionLabel.
+    const std::string order = SortOptionLabel->text().toStdString();
+    if (const auto value = ParseSortOrder(order)) sortOption_ = *value;
+    SortMessageItems(items, order);
+  });
+  BuildControls();
+
+  // FormCreate
+  programFolder_ = QDir(programFolder).absolutePath();
+  if (!programFolder_.endsWith(QLatin1Char('/'))) programFolder_ += QLatin1Char('/');
+  fs_ = std::make_unique<FormStorage>(ToNativePath(programFolder_ + kSettingsFileName), "Settings");
+  exportOption_ = WholeNumber(ExportOptionLabel->text()).value_or(1);
+  sortOption_ = WholeNumber(SortOptionLabel->text()).value_or(1);
+  skipNextKeyUp_ = false;
+
+  qApp->installEventFilter(this);
+}
+
+TBrickForm::~TBrickForm() {
+  qApp->removeEventFilter(this);
+  // A window destroyed without a completed save still saves once.
+  if (shownOnce_ && !fs_->SaveDone()) SaveSettings(true);
+  // The controls go while the lists they show still exist: closing an open caption editor
+  // still writes to the message list.
+  delete PC;
+  PC = nullptr;
+  delete smsListModel_;
+  smsListModel_ = nullptr;
+}
+
+TBrickForm::Page TBrickForm::ActivePage() const {
+  return static_cast<Page>(PC->currentIndex());
+}
+
+void TBrickForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  RestoreSettings();
+  FormShow();
+}
+
+void TBrickForm::FormShow() {
+  closing_ = false;
+  clockTimeText_ = FromCp1252(FormatLongTime(LocalNow()));
+  Timer1->setInterval(1000);
+  Timer1->start();
+
+  CalcForm = new Calculator(CalcSheet);
+  CalcForm->setObjectName(QStringLiteral("CalcForm"));
+  CalcForm->setGeometry(0, 25, CalcSheet->width() - 160, CalcSheet->height() - 25);
+  QLabel* display = CalcForm->display();
+  display->setParent(CalcSheet);
+  display->setGeometry(CalcSheet->width() - 150, 56, 130, 25);
+  QPalette palette = display->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  display->setPalette(palette);
+  display->setAutoFillBackground(true);
+  display->show();
+  CalcForm->show();
+  CalcForm->raise();
+
+  const QIcon icon = ApplicationIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+
+  busy_ = false;
+  commandMode_ = -1;
+  const bool settingsExist =
+      QFileInfo::exists(programFolder_ + QString::fromLatin1(kSettingsFileName));
+  PC->setCurrentIndex(static_cast<int>(settingsExist ? Page::About : Page::Setup));
+  PCChange();
+
+  const auto exportOption = WholeNumber(ExportOptionLabel->text());
+  const auto sortOption = WholeNumber(SortOptionLabel->text());
+  if (!exportOption || !sortOption) {
+    const QString text = !exportOption ? ExportOptionLabel->text() : SortOptionLabel->text();
+    if (exportOption) exportOption_ = *exportOption;
+    dialogs_.ShowError(this, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return;
+  }
+  exportOption_ = *exportOption;
+  sortOption_ = *sortOption;
+
+  const QString history = programFolder_ + QString::fromLatin1(kHistoryFileName);
+  if (!QFileInfo::exists(history)) {
+    try {
+      WriteHistoryFile(ToNativePath(history), kSupportAddress,
+                       [this] { VersionLabel->setText(QString::fromLatin1(kVersionText)); });
+    } catch (const std::exception& error) {
+      dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    }
+  }
+}
+
+void TBrickForm::SelectPage(Page page) {
+  if (busy_) {
+    dialogs_.Beep();
+    return;
+  }
+  PC->setCurrentIndex(static_cast<int>(page));
+  PCChange();
+}
+
+void TBrickForm::SMSBtnClick() {
+  SelectPage(Page::Sms);
+}
+
+void TBrickForm::CalcBtnClick(Page page) {
+  SelectPage(page);
+}
+
+void TBrickForm::PCChange() {
+  const Page page = ActivePage();
+  const auto names = CommandNames(page);
+  for (std::size_t i = 0; i < CBA.size(); ++i) CBA[i]->setHint(QString::fromLatin1(names[i]));
+  LeftIcon->setPixmap(pageIcons_[static_cast<std::size_t>(page)]->pixmap());
+}
+
+void TBrickForm::RunCommand(int button) {
+  if (button == 2) commandMode_ = 2;  // even when the click is refused
+  if (busy_) return;
+  commandMode_ = button;
+  busy_ = true;
+  try {
+    CommandAction(button);
+  } catch (const std::exception& error) {
+    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+  }
+  busy_ = false;
+}
+
+void TBrickForm::CommandAction(int button) {
+  switch (ActivePage()) {
+    case Page::Sms:
+      switch (button) {
+        case 1:
+          ImportMessages();
+          break;
+        case 2:
+          OpenOptionsPanel(kSortOptionTexts, sortOption_);
+          break;
+        case 3:
+          OpenOptionsPanel(kExportOptionTexts, exportOption_);
+          break;
+        case 4:
+          if (const MessageItem* item = messages_.Selected()) {
+            if (const auto text = ContactTextForCaption(item->Caption()))
+              NewContact(FromCp1252(*text));
+          }
+          break;
+      }
+      break;
+    case Page::People:
+      if (button == 2) NewContact(QString());
+      if (button == 3) DeleteContact();
+      break;
+    default:
+      break;
+  }
+}
+
+void TBrickForm::OpenOptionsPanel(const std::array<const char*, 4>& texts, int marked) {
+  OptionsCheckbox->clear();
+  for (const char* text : texts) OptionsCheckbox->addItem(QString::fromLatin1(text));
+  OptionsCheckbox->setCheckedIndex(OptionToMark(marked));
+  OptionsPanel->raise();
+  OptionsPanel->show();
+}
+
+void TBrickForm::OptionsCheckboxClick(int index) {
+  OptionsCheckbox->repaint();
+  dialogs_.Pause(500, false);
+  OptionsPanel->hide();
+  switch (ChoiceFor(commandMode_)) {
+    case OptionsChoice::Sort:
+      sortOption_ = index;
+      SortOptionLabel->setText(QString::number(index));
+      messages_.SetSortType(SortType::None);
+      messages_.SetSortType(SortType::Both);
+      break;
+    case OptionsChoice::Export:
+      ExportChoice(index);
+      break;
+    case OptionsChoice::Drop:
+      break;
+  }
+  commandMode_ = kNoCommand;
+}
+
+void TBrickForm::ExportChoice(int index) {
+  exportOption_ = index;
+  ExportOptionLabel->setText(QString::number(index));
+  try {
+    ExportMessages(messages_, exportOption_, std::filesystem::path(ToNativePath(programFolder_)),
+                   *this);
+  } catch (const std::exception& error) {
+    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TBrickForm::NewContact(const QString& initialText) {
+  const std::optional<QString> line =
+      dialogs_.AskText(this, QString::fromLatin1(kNewContactTitle), initialText);
+  if (!line) return;
+  // The release of the Enter key that confirmed the box must not start an import.
+  skipNextKeyUp_ = true;
+  const std::string bytes = ToCp1252(*line);
+  const std::size_t row = contacts_.Add(bytes);
+  NumLB->insertItem(static_cast<int>(row), FromCp1252(bytes));
+  ApplyContact(messages_, bytes);
+}
+
+void TBrickForm::DeleteContact() {
+  const int row = NumLB->currentRow();
+  if (row < 0 || !NumLB->currentItem() || !NumLB->currentItem()->isSelected()) return;
+  contacts_.RemoveAt(static_cast<std::size_t>(row));
+  delete NumLB->takeItem(row);
+}
+
+void TBrickForm::ListView1Click() {
+  UpdateViewer();
+}
+
+void TBrickForm::SMSListChange() {
+  UpdateViewer();
+}
+
+void TBrickForm::SMSListMouseDown(const QPoint& position) {
+  // Wherever in a row the press lands, the row's item is selected.
+  const QModelIndex index = SMSList->indexAt(QPoint(10, position.y()));
+  if (index.isValid())
+    SMSList->setCurrentIndex(index.siblingAtColumn(SmsListModel::kCaptionColumn));
+}
+
+void TBrickForm::UpdateViewer() {
+  const MessageItem* item = messages_.Selected();
+  if (!item) return;
+  ViewerTexts texts;
+  try {
+    texts = ViewerTextsOf(messages_, *item);
+  } catch (const std::exception&) {
+    return;  // an item the import is still filling: the viewer keeps what it shows
+  }
+  Memo1->clear();
+  Memo1->setPlainText(FromCp1252(texts.messageText));
+  clockTimeText_ = FromCp1252(texts.clockTimeText);
+  RxClock1->update();
+  FromLabel->setText(FromCp1252(texts.fromLabel));
+  VFromLabel->setText(FromCp1252(texts.name));
+  VDateLabel->setText(FromCp1252(texts.dateAndTime));
+  QPixmap kind(16, 16);
+  kind.fill(Qt::white);
+  {
+    QPainter painter(&kind);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 15, 15);
+    painter.drawPixmap(0, 0, EnvelopeIcon(texts.imageIndex));
+  }
+  SMSkindImage->setPixmap(kind);
+  SMSkindImage->raise();
+  SMSListCaption->setText(FromCp1252(texts.listCaption));
+}
+
+void TBrickForm::CBA1Click() {
+  RunCommand(1);
+}
+void TBrickForm::CBA2Click() {
+  RunCommand(2);
+}
+void TBrickForm::CBA3Click() {
+  RunCommand(3);
+}
+void TBrickForm::CBA4Click() {
+  RunCommand(4);
+}
+
+void TBrickForm::CBA1MouseMove() {
+  for (std::size_t i = 0; i < CBA.size(); ++i) CBALabel[i]->setText(CBA[i]->hint());
+  CBAPanel->show();
+  CBAPanel->raise();
+}
+
+void TBrickForm::CBAPanelMouseMove() {
+  CBAPanel->hide();
+}
+
+void TBrickForm::FormKeyUp(int key) {
+  if (busy_) return;
+  if (skipNextKeyUp_) {
+    skipNextKeyUp_ = false;
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) CBA1Click();
+}
+
+bool TBrickForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && watched == windowHandle()) {
+    // The window's key preview: every key release reaches the window first, once.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) FormKeyUp(key->key());
+  } else if (event->type() == QEvent::MouseButtonPress && SMSList &&
+             watched == SMSList->viewport()) {
+    SMSListMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+  } else if (event->type() == QEvent::MouseMove && (watched == Image1 || watched == CBAPanel ||
+                                                    (Memo1 && watched == Memo1->viewport()))) {
+    CBAPanelMouseMove();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TBrickForm::GlassButton1Click() {
+  close();
+}
+
+void TBrickForm::GlassButton2Click() {
+  setFixedHeight(3);
+  close();
+}
+
+void TBrickForm::closeEvent(QCloseEvent* event) {
+  if (height() <= 10) {
+    event->accept();
+    SaveSettings(false);
+    // FormClose
+    delete CalcForm;
+    CalcForm = nullptr;
+    return;
+  }
+  event->ignore();
+  if (closing_) return;
+  PC->hide();
+  Leftpanel->hide();
+  Timer1->setInterval(50);
+  Timer1->start();
+  GlassButton1->setEnabled(false);
+  closing_ = true;
+}
+
+void TBrickForm::Timer1Timer() {
+  if (closing_) {
+    if (height() > 10) {
+      setFixedHeight(height() - 10);
+    } else {
+      close();
+    }
+    return;
+  }
+  ClockLabel->setText(FromCp1252(FormatTimeWithoutSeconds(LocalNow())));
+}
+
+QTime TBrickForm::RxClock1GetTime() const {
+  const auto time = ParseTimeText(ToCp1252(clockTimeText_));
+  if (!time) return QTime(0, 0, 0);
+  return QTime(time->hour, time->minute, time->second);
+}
+
+void TBrickForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The picture is stretched to the client area, squeezed while the window closes.
+  Image1->resize(width(), height());
+}
+
+void TBrickForm::ImportMessages() {
+  const std::string folderText = ToNativePath(DirEdit->text());
+  RunImport(messages_, contacts_, folderText,
+            std::filesystem::path(ToNativePath(programFolder_ + kImportLogFileName)), *this);
+}
+
+void TBrickForm::ShowMessage(const std::string& text) {
+  dialogs_.ShowMessage(this, FromNativePath(text));
+}
+
+void TBrickForm::ShowWaitBox(const std::string& text) {
+  MessageLabel->setText(FromCp1252(text));
+  MessagePanel->raise();
+  MessagePanel->show();
+  MessagePanel->repaint();
+  QCoreApplication::processEvents();
+}
+
+void TBrickForm::SetWaitText(const std::string& text) {
+  MessageLabel->setText(FromCp1252(text));
+}
+
+void TBrickForm::HideWaitBox() {
+  MessagePanel->hide();
+}
+
+void TBrickForm::ProcessPendingMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TBrickForm::ClearViewerText() {
+  Memo1->clear();
+}
+
+void TBrickForm::SetListCaption(const std::string& text) {
+  SMSListCaption->setText(FromCp1252(text));
+}
+
+bool TBrickForm::AskOverwrite(const std::string& title, const std::string& question) {
+  QString text = FromCp1252(question);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return dialogs_.AskYesNo(this, FromCp1252(title), text);
+}
+
+void TBrickForm::PauseProcessingMessages() {
+  dialogs_.Pause(500, true);
+}
+
+void TBrickForm::ShowContacts() {
+  NumLB->clear();
+  for (const std::string& line : contacts_.Lines()) NumLB->addItem(FromCp1252(line));
+}
+
+void TBrickForm::RestoreSettings() {
+  WindowPlacement present;
+  present.left = frameGeometry().left();
+  present.top = frameGeometry().top();
+  present.right = frameGeometry().right() + 1;
+  present.bottom = frameGeometry().bottom() + 1;
+  const QScreen* screen = this->screen();
+  const ScreenMetrics metrics{screen->geometry().width(), screen->geometry().height(),
+                              qRound(screen->logicalDotsPerInch())};
+  StoredProperties props{ToNativePath(DirEdit->text()), contacts_.Lines(),
+                         OptionsCheckbox->checkedIndex(), ToCp1252(ExportOptionLabel->text()),
+                         ToCp1252(SortOptionLabel->text())};
+  const std::optional<WindowPlacement> placement = fs_->Restore(present, metrics, props);
+  if (placement) move(placement->left, placement->top);
+  DirEdit->setText(FromNativePath(props.dirEditText));
+  contacts_.Clear();
+  for (std::string& line : props.contactLines) contacts_.Add(std::move(line));
+  ShowContacts();
+  OptionsCheckbox->setCheckedIndex(props.optionsCheckedIndex);
+  ExportOptionLabel->setText(FromCp1252(props.exportOptionCaption));
+  SortOptionLabel->setText(FromCp1252(props.sortOptionCaption));
+}
+
+void TBrickForm::SaveSettings(bool visible) {
+  WindowPlacement placement;
+  const QRect frame = frameGeometry();
+  placement.flags = 0;
+  placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+  placement.left = frame.left();
+  placement.top = frame.top();
+  placement.right = frame.right() + 1;
+  placement.bottom = frame.bottom() + 1;
+  const QScreen* screen = this->screen();
+  const ScreenMetrics metrics{screen->geometry().width(), screen->geometry().height(),
+                              qRound(screen->logicalDotsPerInch())};
+  const StoredProperties props{ToNativePath(DirEdit->text()), contacts_.Lines(),
+                               OptionsCheckbox->checkedIndex(), ToCp1252(ExportOptionLabel->text()),
+                               ToCp1252(SortOptionLabel->text())};
+  try {
+    fs_->Save(placement, isMinimized(), metrics, visible, props);
+  } catch (const std::exception& error) {
+    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+}  // namespace mervatil

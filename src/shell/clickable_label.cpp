@@ -1,0 +1,14 @@
+#include "shell/clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace mervatil {
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      isEnabled())
+    emit clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace mervatil

@@ -1,0 +1,285 @@
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTreeView>
+#include <QtTest>
+#include <memory>
+
+#include "fake_dialogs.h"
+#include "mail_builder.h"
+#include "mail_tree.h"
+#include "platform/widgets/directory_edit.h"
+#include "platform/widgets/radio_list.h"
+#include "platform/widgets/shadow_label.h"
+#include "shell/brick_form.h"
+#include "temp_folder.h"
+
+namespace mervatil {
+
+using Page = TBrickForm::Page;
+using samples::Direction;
+
+// What a person does on the SMS and People pages, with a Mail tree and the program folder in
+// temporary folders.
+class SmsPagesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<testing::TempFolder> program_;
+  std::unique_ptr<testing::TempFolder> mail_;
+  testing::FakeDialogs dialogs_;
+  std::unique_ptr<TBrickForm> form_;
+
+  template <class T>
+  T* Child(const char* name) {
+    T* child = form_->findChild<T*>(QString::fromLatin1(name));
+    if (!child) qFatal("no control %s", name);
+    return child;
+  }
+
+  QString Path(const char* name) const {
+    return QString::fromStdString((program_->path() / name).string());
+  }
+
+  QByteArray Read(const char* name) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  void Start() {
+    form_ =
+        std::make_unique<TBrickForm>(QString::fromStdString(program_->path().string()), dialogs_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Child<DirectoryEdit>("DirEdit")->setText(
+        QString::fromStdString((mail_->path() / "Mail").string()));
+    form_->SMSBtnClick();
+  }
+
+  void Restart() {
+    form_->GlassButton2Click();
+    form_.reset();
+    Start();
+  }
+
+  void Import() { form_->CBA1Click(); }
+
+  QStringList Captions() {
+    QStringList captions;
+    auto* model = Child<QTreeView>("SMSList")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      captions << model->index(row, 0).data().toString();
+    return captions;
+  }
+
+  void ClickRow(int row, int x = 20) {
+    auto* list = Child<QTreeView>("SMSList");
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+  }
+
+  // Picks an option on the panel as a person does, with a click on its mark.
+  void Choose(int index) {
+    QVERIFY(Child<QWidget>("OptionsPanel")->isVisible());
+    auto* radio = Child<RadioList>("OptionsCheckbox");
+    emit radio->checkClicked(index);  // what a click on the option raises
+  }
+
+ private slots:
+  void init() {
+    program_ = std::make_unique<testing::TempFolder>();
+    mail_ = std::make_unique<testing::TempFolder>();
+    dialogs_ = testing::FakeDialogs();
+    samples::WriteMailTree(
+        mail_->path() / "Mail",
+        {{"F/1", samples::BuildSmsBytes({Direction::Received, "+49111", "Hallo \"du\""}),
+          LocalDateTime{2002, 1, 7, 10, 15, 6}},
+         {"F/2", samples::BuildSmsBytes({Direction::Sent, "0171", "Ja"}),
+          LocalDateTime{2002, 1, 6, 9, 0, 0}},
+         {"F/3", samples::BuildSmsBytes({Direction::Received, "+49111", "Noch was"}),
+          LocalDateTime{2002, 1, 8, 8, 0, 0}}});
+    Start();
+  }
+  void cleanup() { form_.reset(); }
+
+  void importListsTheMessagesAndCountsThem() {
+    Import();
+    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "0171"}));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 SMS"));
+    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+  }
+
+  void clickingAndKeysShowTheMessageInTheViewer() {
+    Import();
+    ClickRow(0);
+    QCOMPARE(Child<ShadowLabel>("FromLabel")->text(), QString("From:"));
+    QCOMPARE(Child<ShadowLabel>("VFromLabel")->text(), QString("+49111"));
+    QCOMPARE(Child<ShadowLabel>("VDateLabel")->text(), QString("07.01.2002 / 10:15:06"));
+    QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Hallo \"du\""));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+    QCOMPARE(form_->RxClock1GetTime(), QTime(10, 15, 6));
+    // The keyboard moves the selection; the viewer follows.
+    QTest::keyClick(Child<QTreeView>("SMSList"), Qt::Key_End);
+    QCOMPARE(Child<ShadowLabel>("FromLabel")->text(), QString("To:"));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 / 3 SMS"));
+    // A press right of the columns selects the row; below the last row nothing changes.
+    ClickRow(1, 160);
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("2 / 3 SMS"));
+    auto* list = Child<QTreeView>("SMSList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, list->viewport()->height() - 2));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("2 / 3 SMS"));
+  }
+
+  void sortChoicesResortAndOutliveARestart() {
+    Import();
+    form_->CBA2Click();
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 1);  // the design order
+    Choose(0);
+    QVERIFY(!Child<QWidget>("OptionsPanel")->isVisible());
+    QCOMPARE(dialogs_.pauses, QStringList({"500 blocking"}));
+    QCOMPARE(Captions(), QStringList({"0171", "+49111", "+49111"}));
+    QCOMPARE(form_->SortOption(), 0);
+    QCOMPARE(form_->CommandMode(), -1);
+    Restart();
+    QCOMPARE(form_->SortOption(), 0);
+    Import();
+    QCOMPARE(Captions(), QStringList({"0171", "+49111", "+49111"}));
+    form_->CBA2Click();
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 0);
+  }
+
+  void thePanelAnswersTheLastCommandButton() {
+    Import();
+    form_->CBA2Click();
+    form_->CBA3Click();  // the sort panel becomes the export panel
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->count(), 4);
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 1);  // "HTML" by design
+    Choose(0);
+    QVERIFY(QFile::exists(Path("messages.txt")));
+    QCOMPARE(form_->SortOption(), 1);
+    // After button 1 or 4 a choice only closes the panel.
+    form_->CBA2Click();
+    form_->CBA4Click();
+    Choose(2);
+    QCOMPARE(form_->SortOption(), 1);
+    QVERIFY(!Child<QWidget>("OptionsPanel")->isVisible());
+  }
+
+  void contactsRenameTheListAtOnce() {
+    Import();
+    ClickRow(0);
+    dialogs_.textAnswers = {QString("+49111=Anna")};
+    form_->CBA4Click();
+    QCOMPARE(dialogs_.questions.last(), QString("Enter new contact: \"<number>=<name>\"|+49111="));
+    QVERIFY(form_->SkipNextKeyUp());
+    QCOMPARE(Captions(), QStringList({"0171", "Anna", "Anna"}));
+    // The release of the Enter key that confirmed the box is ignored.
+    QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QVERIFY(!form_->SkipNextKeyUp());
+    QCOMPARE(dialogs_.messages.size(), 0);
+    // A name is not offered as a number.
+    ClickRow(1);
+    form_->CBA4Click();
+    QCOMPARE(dialogs_.questions.size(), 1);
+
+    form_->CalcBtnClick(Page::People);
+    dialogs_.textAnswers = {QString("0171=Bernd")};
+    form_->CBA2Click();
+    auto* people = Child<QListWidget>("NumLB");
+    QCOMPARE(people->count(), 2);
+    QCOMPARE(people->item(0)->text(), QString("+49111=Anna"));
+    form_->SMSBtnClick();
+    QCOMPARE(Captions(), QStringList({"Anna", "Anna", "Bernd"}));
+    // Cancel changes nothing.
+    form_->CalcBtnClick(Page::People);
+    form_->CBA2Click();
+    QCOMPARE(people->count(), 2);
+    // Delete takes the selected line only, without a question; the list keeps its names.
+    form_->CBA3Click();
+    QCOMPARE(people->count(), 2);  // nothing selected
+    people->setCurrentRow(0);
+    form_->CBA3Click();
+    QCOMPARE(people->count(), 1);
+    QCOMPARE(form_->Contacts().At(0), std::string("0171=Bernd"));
+    form_->SMSBtnClick();
+    QCOMPARE(Captions(), QStringList({"Anna", "Anna", "Bernd"}));
+    Restart();
+    QCOMPARE(Child<QListWidget>("NumLB")->count(), 1);
+  }
+
+  void exportWritesTextAndCsvOverwritingOrAppending() {
+    Import();
+    form_->CBA3Click();
+    Choose(3);
+    const QByteArray csv = Read("messages.csv");
+    QVERIFY(csv.startsWith("\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"));
+    QVERIFY(csv.contains("\"\";\"+49111\";\"07.01.2002\";\"10:15:06\";\"Hallo \"\"du\"\"\"\r\n"));
+    QCOMPARE(form_->ExportOption(), 3);
+    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
+    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+
+    dialogs_.yesNoAnswers = {false};  // No: append
+    form_->CBA3Click();
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 3);
+    Choose(3);
+    QCOMPARE(dialogs_.questions.last(),
+             QString("Caution!|File exists already!\nOverwrite [Press \"Yes\"] or Append [Press "
+                     "\"No\"] ?"));
+    QCOMPARE(Read("messages.csv"), csv + csv);
+    dialogs_.yesNoAnswers = {true};  // Yes: overwrite
+    form_->CBA3Click();
+    Choose(3);
+    QCOMPARE(Read("messages.csv"), csv);
+
+    form_->CBA3Click();
+    Choose(0);
+    QVERIFY(Read("messages.txt").startsWith("Message from: +49111\r\n07.01.2002 / 10:15:06\r\n"));
+    // HTML and RTF write nothing but are remembered.
+    form_->CBA3Click();
+    Choose(1);
+    QCOMPARE(form_->ExportOption(), 1);
+    QCOMPARE(QDir(QString::fromStdString(program_->path().string()))
+                 .entryList({"messages.*"}, QDir::Files)
+                 .size(),
+             2);
+  }
+
+  void anExportThatCannotWriteShowsTheError() {
+    Import();
+    QDir().mkpath(Path("messages.txt"));  // a folder where the file should go
+    form_->CBA3Click();
+    Choose(0);
+    QCOMPARE(dialogs_.errors.size(), 1);
+    QVERIFY(dialogs_.errors.first().contains("messages.txt"));
+    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+  }
+
+  void editingACaptionInPlaceRenamesAndResorts() {
+    Import();
+    auto* list = Child<QTreeView>("SMSList");
+    const QModelIndex last = list->model()->index(2, 0);
+    list->setCurrentIndex(last);
+    list->edit(last);
+    auto* editor = list->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("Aaron");
+    QTest::keyClick(editor, Qt::Key_Return);  // the editor commits through the event loop
+    QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    // Escape leaves the caption as it was.
+    list->edit(list->model()->index(0, 0));
+    editor = list->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("Nobody");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!list->findChild<QLineEdit*>() || !list->findChild<QLineEdit*>()->isVisible());
+    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+  }
+};
+
+}  // namespace mervatil
+
+QTEST_MAIN(mervatil::SmsPagesTest)
+#include "sms_pages_test.moc"
