@@ -39,14 +39,7 @@ void WriteFileBytes(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 fs::file_time_type FileTimeOfLocal(const LocalDateTime& local) {
-  std::tm fields{};
-  fields.tm_year = local.year - 1900;
-  fields.tm_mon = local.month - 1;
-  fields.tm_mday = local.day;
-  fields.tm_hour = local.hour;
-  fields.tm_min = local.minute;
-  fields.tm_sec = local.second;
-  fields.tm_isdst = -1;
+  std::tm fields = ToTm(local);
   const std::time_t seconds = std::mktime(&fields);
   // mktime moves a day past the month's end or an hour skipped by a clock change to another
   // time; such a file would silently carry a date nobody asked for.

@@ -45,22 +45,9 @@ bool ReadWholeText(const std::string& text, const char* format, std::tm& out) {
 #endif
 }
 
-std::tm TmOf(const LocalDateTime& value) {
-  // Only the fields the time formats read are set; mktime would move the time to match a
-  // daylight saving rule.
-  std::tm time{};
-  time.tm_year = value.year - 1900;
-  time.tm_mon = value.month - 1;
-  time.tm_mday = value.day;
-  time.tm_hour = value.hour;
-  time.tm_min = value.minute;
-  time.tm_sec = value.second;
-  time.tm_isdst = -1;
-  return time;
-}
-
 std::string Format(const LocalDateTime& value, const char* format) {
-  const std::tm time = TmOf(value);
+  // Only the fields the formats read; mktime would move the time to match a daylight saving rule.
+  const std::tm time = ToTm(value);
   char text[128];
   const std::size_t length = std::strftime(text, sizeof text, format, &time);
   return std::string(text, length);

@@ -16,6 +16,18 @@ std::string ToIsoText(const LocalDateTime& v) {
   return text;
 }
 
+std::tm ToTm(const LocalDateTime& value) {
+  std::tm fields{};
+  fields.tm_year = value.year - 1900;
+  fields.tm_mon = value.month - 1;
+  fields.tm_mday = value.day;
+  fields.tm_hour = value.hour;
+  fields.tm_min = value.minute;
+  fields.tm_sec = value.second;
+  fields.tm_isdst = -1;
+  return fields;
+}
+
 LocalDateTime FileLastWriteLocal(const std::filesystem::path& path) {
   std::error_code error;
   const auto fileTime = std::filesystem::last_write_time(path, error);

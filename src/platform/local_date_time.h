@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +21,9 @@ struct LocalDateTime {
 
 // "YYYY-MM-DDTHH:MM:SS"
 std::string ToIsoText(const LocalDateTime& value);
+
+// The broken-down time of the C library, daylight saving left for the library to find.
+std::tm ToTm(const LocalDateTime& value);
 
 // The file's last-write time in local time, seconds rounded down to an even number, as the
 // two-second file date format holds it. Throws ConversionError when the time cannot be read or
