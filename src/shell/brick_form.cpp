@@ -299,11 +299,12 @@ void TBrickForm::SMSListChange() {
   UpdateViewer();
 }
 
-void TBrickForm::SMSListMouseDown(const QPoint& position) {
+bool TBrickForm::SMSListMouseDown(const QPoint& position) {
   // Wherever in a row the press lands, the row's item is selected.
   const QModelIndex index = SMSList->indexAt(QPoint(10, position.y()));
-  if (index.isValid())
-    SMSList->setCurrentIndex(index.siblingAtColumn(SmsListModel::kCaptionColumn));
+  if (!index.isValid()) return false;
+  SMSList->setCurrentIndex(index.siblingAtColumn(SmsListModel::kCaptionColumn));
+  return true;
 }
 
 void TBrickForm::UpdateViewer() {
@@ -374,7 +375,8 @@ bool TBrickForm::eventFilter(QObject* watched, QEvent* event) {
     if (!key->isAutoRepeat()) FormKeyUp(key->key());
   } else if (event->type() == QEvent::MouseButtonPress && SMSList &&
              watched == SMSList->viewport()) {
-    SMSListMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+    // A press below the last row changes nothing, not even the view's own selection.
+    if (!SMSListMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint())) return true;
   } else if (event->type() == QEvent::MouseMove && (watched == Image1 || watched == CBAPanel ||
                                                     (Memo1 && watched == Memo1->viewport()))) {
     CBAPanelMouseMove();

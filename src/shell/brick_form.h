@@ -73,7 +73,8 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   QTime RxClock1GetTime() const;
   void ListView1Click();
   void SMSListChange();
-  void SMSListMouseDown(const QPoint& position);
+  // Selects the item whose row is at the height of position; false when there is none.
+  bool SMSListMouseDown(const QPoint& position);
   void OptionsCheckboxClick(int index);
 
  protected:

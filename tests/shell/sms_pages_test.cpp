@@ -131,6 +131,8 @@ class SmsPagesTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(20, list->viewport()->height() - 2));
     QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("2 / 3 SMS"));
+    QVERIFY(form_->Messages().Selected() == &form_->Messages().ItemAt(1));
+    QVERIFY(list->selectionModel()->isRowSelected(1, {}));
   }
 
   void sortChoicesResortAndOutliveARestart() {
