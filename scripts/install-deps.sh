@@ -30,6 +30,7 @@ fi
 for l in de_DE en_US; do
   if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
     echo "Generating the locale $l.UTF-8"
-    $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    # Not fatal: the tests that need it skip themselves.
+    $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "Could not generate $l.UTF-8" >&2
   fi
 done
