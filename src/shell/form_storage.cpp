@@ -1,5 +1,6 @@
 #include "shell/form_storage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <exception>
@@ -122,8 +123,12 @@ void FormStorage::RestoreProperties(StoredProperties& props) const {
     props.dirEditText = TrimText(ini_.ReadString(section_, "DirEdit_Text", props.dirEditText));
 
     const std::string contacts = ContactSection();
-    const int count =
-        AsInt(ParseIniInteger(TrimText(ini_.ReadString(contacts, "Count", "0")))).value_or(0);
+    // An edited or damaged Count beyond any sense must not make the start hang or run out of
+    // memory: missing items still read as empty lines, but only so many more than there are keys.
+    const long long sensible = static_cast<long long>(ini_.Keys(contacts).size()) + 1000;
+    const int count = static_cast<int>(std::min<long long>(
+        AsInt(ParseIniInteger(TrimText(ini_.ReadString(contacts, "Count", "0")))).value_or(0),
+        sensible));
     if (count > 0) {
       std::vector<std::string> lines;
       lines.reserve(static_cast<std::size_t>(count));

@@ -195,6 +195,14 @@ TEST_F(FormRestoring, TakesValuesAsTheWindowWouldHaveThem) {
             (StoredProperties{"padded in quotes", {"a", "", "c"}, 0, "present export", ""}));
 }
 
+TEST_F(FormRestoring, ADamagedCountNeitherHangsNorExhaustsMemory) {
+  Put("[Settings.NumLB_Items]\r\nCount=2000000000\r\nItem0=a\r\n");
+  const StoredProperties restored = Restored();
+  ASSERT_FALSE(restored.contactLines.empty());
+  EXPECT_EQ(restored.contactLines.front(), "a");
+  EXPECT_LE(restored.contactLines.size(), 1002u);
+}
+
 TEST_F(FormRestoring, KeepsPresentValuesForWhatIsNotStored) {
   struct Case {
     const char* name;
