@@ -13,9 +13,9 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/widgets/directory_edit.h"
 #include "shell/brick_form.h"
 #include "shell/user_dialogs.h"
+#include "shell/widgets/directory_edit.h"
 
 namespace {
 

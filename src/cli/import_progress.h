@@ -7,7 +7,7 @@
 
 namespace mervatil::cli {
 
-// The import's window stand-in for a terminal: messages go to standard error, and while the
+// What the import shows on a terminal: messages go to standard error, and while the
 // walk runs a progress line there is kept up to date when standard error is a terminal.
 class ImportProgress : public ImportUi {
  public:

@@ -9,20 +9,20 @@
 #include <QTreeView>
 
 #include "listview/options_panel.h"
-#include "platform/widgets/analog_clock.h"
-#include "platform/widgets/calculator.h"
-#include "platform/widgets/directory_edit.h"
-#include "platform/widgets/gradient_title_bar.h"
-#include "platform/widgets/invisible_button.h"
-#include "platform/widgets/link_label.h"
-#include "platform/widgets/radio_list.h"
-#include "platform/widgets/shadow_label.h"
+#include "settings/history_file.h"
 #include "shell/about_info.h"
 #include "shell/artwork/artwork.h"
 #include "shell/brick_form.h"
 #include "shell/clickable_label.h"
-#include "shell/history_file.h"
 #include "shell/sms_list_model.h"
+#include "shell/widgets/analog_clock.h"
+#include "shell/widgets/calculator.h"
+#include "shell/widgets/directory_edit.h"
+#include "shell/widgets/gradient_title_bar.h"
+#include "shell/widgets/invisible_button.h"
+#include "shell/widgets/link_label.h"
+#include "shell/widgets/radio_list.h"
+#include "shell/widgets/shadow_label.h"
 
 namespace mervatil {
 namespace {
@@ -260,7 +260,7 @@ QWidget* TBrickForm::BuildSmsSheet() {
   VFromLabel = shadowLabel("VFromLabel", QString(), 240, 8, 145, Qt::white, Qt::black);
   DateTimeLabel = shadowLabel("DateTimeLabel", QStringLiteral("Date & Time:"), 176, 24, 76,
                               Qt::black, Qt::white);
-  // The stand-in for the narrow bitmap font is wider; one pixel less keeps the colon visible.
+  // The substitute font is wider than a narrow bitmap font; one pixel less keeps the colon visible.
   DateTimeLabel->setFont(Font("MS Sans Serif", 10, true));
   VDateLabel = shadowLabel("VDateLabel", QString(), 252, 24, 137, Qt::black, Qt::white);
   SMSkindImage = Place(new QLabel(sheet), "SMSkindImage", 174, 5, 16, 16);

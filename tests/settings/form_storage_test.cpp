@@ -1,4 +1,4 @@
-#include "shell/form_storage.h"
+#include "settings/form_storage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

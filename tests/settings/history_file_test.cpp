@@ -1,4 +1,4 @@
-#include "shell/history_file.h"
+#include "settings/history_file.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "fake_dialogs.h"
-#include "platform/widgets/directory_edit.h"
-#include "platform/widgets/invisible_button.h"
 #include "shell/brick_form.h"
 #include "shell/clickable_label.h"
+#include "shell/widgets/directory_edit.h"
+#include "shell/widgets/invisible_button.h"
 #include "temp_folder.h"
 
 namespace mervatil {

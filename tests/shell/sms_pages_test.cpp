@@ -10,10 +10,10 @@
 #include "fake_dialogs.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
-#include "platform/widgets/directory_edit.h"
-#include "platform/widgets/radio_list.h"
-#include "platform/widgets/shadow_label.h"
 #include "shell/brick_form.h"
+#include "shell/widgets/directory_edit.h"
+#include "shell/widgets/radio_list.h"
+#include "shell/widgets/shadow_label.h"
 #include "temp_folder.h"
 
 namespace mervatil {

@@ -1,4 +1,4 @@
-#include "platform/widgets/invisible_button.h"
+#include "shell/widgets/invisible_button.h"
 
 namespace mervatil {
 

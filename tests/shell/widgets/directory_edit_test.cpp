@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/widgets/directory_edit.h"
+#include "shell/widgets/directory_edit.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

@@ -1,4 +1,4 @@
-#include "platform/widgets/analog_clock.h"
+#include "shell/widgets/analog_clock.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/widgets/pixel_font.h"
+#include "shell/widgets/pixel_font.h"
 
 namespace mervatil {
 

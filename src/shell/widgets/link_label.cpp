@@ -1,9 +1,9 @@
-#include "platform/widgets/link_label.h"
+#include "shell/widgets/link_label.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 
-#include "platform/widgets/pixel_font.h"
+#include "shell/widgets/pixel_font.h"
 
 namespace mervatil {
 

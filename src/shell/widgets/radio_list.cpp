@@ -1,11 +1,11 @@
-#include "platform/widgets/radio_list.h"
+#include "shell/widgets/radio_list.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/widgets/pixel_font.h"
+#include "shell/widgets/pixel_font.h"
 
 namespace mervatil {
 

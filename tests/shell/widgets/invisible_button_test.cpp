@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/widgets/invisible_button.h"
+#include "shell/widgets/invisible_button.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

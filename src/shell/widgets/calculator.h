@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/widgets/calculator_engine.h"
+#include "shell/widgets/calculator_engine.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/widgets/gradient_title_bar.h"
+#include "shell/widgets/gradient_title_bar.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

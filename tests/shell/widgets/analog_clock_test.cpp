@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/widgets/analog_clock.h"
+#include "shell/widgets/analog_clock.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

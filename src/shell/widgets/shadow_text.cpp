@@ -1,4 +1,4 @@
-#include "platform/widgets/shadow_text.h"
+#include "shell/widgets/shadow_text.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "platform/widgets/shadow_label.h"
+#include "shell/widgets/shadow_label.h"
 
 #include <QPainter>
 
-#include "platform/widgets/shadow_text.h"
+#include "shell/widgets/shadow_text.h"
 
 namespace mervatil {
 

@@ -1,10 +1,10 @@
-#include "platform/widgets/gradient_title_bar.h"
+#include "shell/widgets/gradient_title_bar.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "platform/widgets/pixel_font.h"
-#include "platform/widgets/shadow_text.h"
+#include "shell/widgets/pixel_font.h"
+#include "shell/widgets/shadow_text.h"
 
 namespace mervatil {
 namespace {

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/widgets/calculator.h"
+#include "shell/widgets/calculator.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

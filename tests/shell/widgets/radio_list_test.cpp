@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/widgets/radio_list.h"
+#include "shell/widgets/radio_list.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

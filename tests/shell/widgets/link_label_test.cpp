@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "platform/widgets/link_label.h"
+#include "shell/widgets/link_label.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

@@ -1,4 +1,4 @@
-#include "platform/widgets/calculator_engine.h"
+#include "shell/widgets/calculator_engine.h"
 
 #include <algorithm>
 #include <cmath>

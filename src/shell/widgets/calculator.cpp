@@ -1,11 +1,11 @@
-#include "platform/widgets/calculator.h"
+#include "shell/widgets/calculator.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/widgets/pixel_font.h"
+#include "shell/widgets/pixel_font.h"
 
 namespace mervatil {
 

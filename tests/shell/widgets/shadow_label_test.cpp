@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "platform/widgets/pixel_font.h"
-#include "platform/widgets/shadow_label.h"
+#include "shell/widgets/pixel_font.h"
+#include "shell/widgets/shadow_label.h"
 #include "widget_test_suites.h"
 
 namespace mervatil {

@@ -1,4 +1,4 @@
-#include "platform/widgets/directory_edit.h"
+#include "shell/widgets/directory_edit.h"
 
 #include <QDir>
 #include <QEvent>
