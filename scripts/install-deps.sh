@@ -8,6 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   locales xvfb xauth
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
 )
 
 sudo=""

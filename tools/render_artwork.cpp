@@ -29,7 +29,8 @@ bool Save(const QDir& folder, const QString& name, const QImage& image) {
 bool SaveBoth(const QDir& folder, const QString& name, const QPixmap& picture, int scale,
               const std::function<void(QPainter&)>& paint) {
   const bool own = Save(folder, name, picture.toImage());
-  const QImage enlarged = mervatil::PaintedImage(picture.size(), scale, paint);
+  const QImage enlarged =
+      mervatil::PaintedImage(picture.deviceIndependentSize().toSize(), scale, paint);
   return Save(folder, QStringLiteral("%1@%2x").arg(name).arg(scale), enlarged) && own;
 }
 
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
       {PageIconKind::People, QStringLiteral("people")},
       {PageIconKind::Setup, QStringLiteral("setup")},
   }};
-  for (const auto& [kind, name] : icons) {
+  for (const auto& [iconKind, name] : icons) {
+    const PageIconKind kind = iconKind;
     ok &= SaveBoth(folder, QStringLiteral("page-icon-") + name, mervatil::PageIcon(kind), 6,
                    [kind](QPainter& painter) { mervatil::PaintPageIcon(painter, kind); });
   }

@@ -1,5 +1,7 @@
 // Starts the phone window on the X display (run it under xvfb-run), walks through its pages
 // and a few everyday steps, and saves a screenshot of the screen after each into a folder.
+// On a screen of higher density (QT_SCALE_FACTOR=2) the names end in "@2x", so that both sets
+// lie side by side.
 //
 //   take-screenshots OUTPUT_FOLDER MAIL_FOLDER
 #include <QApplication>
@@ -66,12 +68,16 @@ int main(int argc, char** argv) {
   Settle();
 
   int shot = 0;
+  const qreal ratio = form.devicePixelRatioF();
+  const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
   const auto snap = [&](const char* name) {
     Settle();
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString file =
-        output.filePath(QStringLiteral("%1-%2.png").arg(++shot, 2, 10, QLatin1Char('0')).arg(name));
-    screen.copy(form.frameGeometry().adjusted(-10, -10, 10, 10)).save(file);
+    const QString file = output.filePath(
+        QStringLiteral("%1-%2%3.png").arg(++shot, 2, 10, QLatin1Char('0')).arg(name, suffix));
+    // The grab has the screen's pixels; the window's geometry is in device-independent ones.
+    const QRect area = form.frameGeometry().adjusted(-10, -10, 10, 10);
+    screen.copy(QRect(area.topLeft() * ratio, area.size() * ratio)).save(file);
     std::printf("%s\n", qPrintable(file));
   };
 

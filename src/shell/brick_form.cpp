@@ -68,7 +68,10 @@ std::optional<int> WholeNumber(const QString& text) {
 }  // namespace
 
 TBrickForm::TBrickForm(const QString& programFolder, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs) {
+    : TBrickForm(FileLocations::Portable(programFolder), dialogs, parent) {}
+
+TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), locations_(locations) {
   messages_.SetSortProcedure([this](std::vector<const MessageItem*>& items) {
     // Every comparison reads the order from the caption of SortOptionLabel.
     const std::string order = SortOptionLabel->text().toStdString();
@@ -78,9 +81,8 @@ TBrickForm::TBrickForm(const QString& programFolder, UserDialogs& dialogs, QWidg
   BuildControls();
 
   // FormCreate
-  programFolder_ = QDir(programFolder).absolutePath();
-  if (!programFolder_.endsWith(QLatin1Char('/'))) programFolder_ += QLatin1Char('/');
-  fs_ = std::make_unique<FormStorage>(ToNativePath(programFolder_ + kSettingsFileName), "Settings");
+  fs_ = std::make_unique<FormStorage>(ToNativePath(locations_.dataFolder + kSettingsFileName),
+                                      "Settings");
   exportOption_ = WholeNumber(ExportOptionLabel->text()).value_or(1);
   sortOption_ = WholeNumber(SortOptionLabel->text()).value_or(1);
   skipNextKeyUp_ = false;
@@ -140,7 +142,7 @@ void TBrickForm::FormShow() {
   busy_ = false;
   commandMode_ = -1;
   const bool settingsExist =
-      QFileInfo::exists(programFolder_ + QString::fromLatin1(kSettingsFileName));
+      QFileInfo::exists(locations_.dataFolder + QString::fromLatin1(kSettingsFileName));
   PC->setCurrentIndex(static_cast<int>(settingsExist ? Page::About : Page::Setup));
   PCChange();
 
@@ -155,7 +157,7 @@ void TBrickForm::FormShow() {
   exportOption_ = *exportOption;
   sortOption_ = *sortOption;
 
-  const QString history = programFolder_ + QString::fromLatin1(kHistoryFileName);
+  const QString history = locations_.dataFolder + QString::fromLatin1(kHistoryFileName);
   if (!QFileInfo::exists(history)) {
     try {
       WriteHistoryFile(ToNativePath(history), kSupportAddress,
@@ -265,8 +267,8 @@ void TBrickForm::ExportChoice(int index) {
   exportOption_ = index;
   ExportOptionLabel->setText(QString::number(index));
   try {
-    ExportMessages(messages_, exportOption_, std::filesystem::path(ToNativePath(programFolder_)),
-                   *this);
+    ExportMessages(messages_, exportOption_,
+                   std::filesystem::path(ToNativePath(locations_.exportFolder)), *this);
   } catch (const std::exception& error) {
     dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
   }
@@ -323,15 +325,7 @@ void TBrickForm::UpdateViewer() {
   FromLabel->setText(FromCp1252(texts.fromLabel));
   VFromLabel->setText(FromCp1252(texts.name));
   VDateLabel->setText(FromCp1252(texts.dateAndTime));
-  QPixmap kind(16, 16);
-  kind.fill(Qt::white);
-  {
-    QPainter painter(&kind);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 15, 15);
-    painter.drawPixmap(0, 0, EnvelopeIcon(texts.imageIndex));
-  }
-  SMSkindImage->setPixmap(kind);
+  SMSkindImage->setPixmap(KindPicture(texts.imageIndex));
   SMSkindImage->raise();
   SMSListCaption->setText(FromCp1252(texts.listCaption));
 }
@@ -439,7 +433,7 @@ void TBrickForm::resizeEvent(QResizeEvent* event) {
 void TBrickForm::ImportMessages() {
   const std::string folderText = ToNativePath(DirEdit->text());
   RunImport(messages_, contacts_, folderText,
-            std::filesystem::path(ToNativePath(programFolder_ + kImportLogFileName)), *this);
+            std::filesystem::path(ToNativePath(locations_.dataFolder + kImportLogFileName)), *this);
 }
 
 void TBrickForm::ShowMessage(const std::string& text) {

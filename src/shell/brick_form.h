@@ -9,6 +9,7 @@
 #include "export/export_run.h"
 #include "import/import_run.h"
 #include "import/message_list.h"
+#include "shell/file_locations.h"
 
 class QFrame;
 class QLabel;
@@ -39,12 +40,15 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
  public:
   enum class Page { Sms, Calc, About, People, Setup };
 
-  // programFolder holds the settings file, the history file, the import log and the exports.
+  // locations says where the settings file, the history file, the import log and the exports go.
+  TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWidget* parent = nullptr);
+  // Everything in programFolder, as a copied program keeps it.
   TBrickForm(const QString& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
   ~TBrickForm() override;
 
   // The window's state.
-  const QString& ProgramFolder() const { return programFolder_; }
+  const QString& ProgramFolder() const { return locations_.dataFolder; }
+  const FileLocations& Locations() const { return locations_; }
   bool Busy() const { return busy_; }
   int CommandMode() const { return commandMode_; }
   bool SkipNextKeyUp() const { return skipNextKeyUp_; }
@@ -121,7 +125,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   void PauseProcessingMessages() override;
 
   UserDialogs& dialogs_;
-  QString programFolder_;
+  FileLocations locations_;
   std::unique_ptr<FormStorage> fs_;
   bool busy_ = false;
   int commandMode_ = -1;

@@ -316,7 +316,11 @@ QWidget* TBrickForm::BuildAboutSheet() {
   mail->setUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kSupportAddress)));
   VersionLabel = PlaceLabel(sheet, "VersionLabel", QString::fromLatin1(kVersionText), 8, 84, 250,
                             13, Font("Verdana", 11));
-  PlaceLabel(sheet, "AboutLine5", QString(), 8, 100, 250, 13, Font("Verdana", 11));
+  // Where an installed program's exports go, so that the user can find them.
+  auto* exports = PlaceLabel(sheet, "AboutLine5", QString(), 8, 100, 250, 13, Font("Verdana", 11));
+  exports->setText(exports->fontMetrics().elidedText(ExportFolderNote(locations_), Qt::ElideMiddle,
+                                                     exports->width()));
+  if (!locations_.portable) exports->setToolTip(locations_.exportFolder);
   auto* red =
       PlaceLabel(sheet, "AboutLine6", QString(), 176, 116, 80, 13, Font("Verdana", 11, true));
   SetTextColour(red, Qt::red);

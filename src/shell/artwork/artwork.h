@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace mervatil {
 
-// The program's pictures, all drawn in code. Each needs a QGuiApplication and is painted once,
-// then served from QPixmapCache.
+// The program's pictures, all drawn in code. Each needs a QGuiApplication and is painted once at
+// the screens' pixel ratio, then served from QPixmapCache. Sizes are in device-independent pixels.
 
 // The open communicator seen from above, 640 × 264. The window lays its controls over the
 // screen, the command keys, the keyboard's page keys and the latch at fixed pixel rectangles.
@@ -27,7 +28,13 @@ QPixmap SetupPicture();
 // seal (received), 2 a blue envelope. Other indexes give an empty pixmap.
 QPixmap EnvelopeIcon(int index);
 
+// 16 × 16 white, framed in black, with the envelope of the index: the kind of the message the
+// viewer shows.
+QPixmap KindPicture(int index);
+
 // The SMS page icon in several sizes, for the window and the program.
 QIcon ApplicationIcon();
+// The same icon, size × size pixels, painted for that size.
+QImage ApplicationIconImage(int size);
 
 }  // namespace mervatil

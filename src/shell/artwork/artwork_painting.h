@@ -21,5 +21,7 @@ void PaintPageIcon(QPainter& painter, PageIconKind kind);
 void PaintAboutPicture(QPainter& painter);
 void PaintSetupPicture(QPainter& painter);
 void PaintEnvelopeIcon(QPainter& painter, int index);
+// The program's icon over size × size units.
+void PaintApplicationIcon(QPainter& painter, int size);
 
 }  // namespace mervatil

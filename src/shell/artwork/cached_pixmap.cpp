@@ -1,5 +1,6 @@
 #include "shell/artwork/cached_pixmap.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmapCache>
 
@@ -16,11 +17,18 @@ QImage PaintedImage(QSize size, qreal scale, const std::function<void(QPainter&)
   return image;
 }
 
+qreal PictureRatio() {
+  return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
 QPixmap CachedPixmap(const QString& key, QSize size, const std::function<void(QPainter&)>& paint) {
+  const qreal ratio = PictureRatio();
+  const QString ratioKey = key + QStringLiteral("@") + QString::number(ratio);
   QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap)) return pixmap;
-  pixmap = QPixmap::fromImage(PaintedImage(size, 1.0, paint));
-  QPixmapCache::insert(key, pixmap);
+  if (QPixmapCache::find(ratioKey, &pixmap)) return pixmap;
+  pixmap = QPixmap::fromImage(PaintedImage(size, ratio, paint));
+  pixmap.setDevicePixelRatio(ratio);
+  QPixmapCache::insert(ratioKey, pixmap);
   return pixmap;
 }
 

@@ -86,4 +86,13 @@ QPixmap EnvelopeIcon(int index) {
                       [index](QPainter& painter) { PaintEnvelopeIcon(painter, index); });
 }
 
+QPixmap KindPicture(int index) {
+  return CachedPixmap(QStringLiteral("mervatil/kind/%1").arg(index), kEnvelopeIconSize,
+                      [index](QPainter& painter) {
+                        painter.fillRect(QRectF(0, 0, 16, 16), Qt::black);
+                        painter.fillRect(QRectF(1, 1, 14, 14), Qt::white);
+                        PaintEnvelopeIcon(painter, index);
+                      });
+}
+
 }  // namespace mervatil

@@ -165,15 +165,24 @@ QPixmap PageIcon(PageIconKind kind) {
                       [kind](QPainter& painter) { PaintPageIcon(painter, kind); });
 }
 
+void PaintApplicationIcon(QPainter& painter, int size) {
+  painter.save();
+  painter.scale(static_cast<qreal>(size) / kPageIconSize.width(),
+                static_cast<qreal>(size) / kPageIconSize.height());
+  PaintPageIcon(painter, PageIconKind::Sms);
+  painter.restore();
+}
+
+QImage ApplicationIconImage(int size) {
+  return PaintedImage(QSize(size, size), 1.0,
+                      [size](QPainter& painter) { PaintApplicationIcon(painter, size); });
+}
+
 QIcon ApplicationIcon() {
   QIcon icon;
   // Painted afresh at each size rather than stretched, so the larger ones keep sharp edges.
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    const qreal scale = static_cast<qreal>(size) / kPageIconSize.width();
-    icon.addPixmap(QPixmap::fromImage(PaintedImage(kPageIconSize, scale, [](QPainter& painter) {
-      PaintPageIcon(painter, PageIconKind::Sms);
-    })));
-  }
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
   return icon;
 }
 

@@ -53,14 +53,19 @@ void ArtworkTest::sizes_data() {
   for (int i = 0; i < 3; ++i) {
     QTest::newRow(qPrintable(QStringLiteral("envelope %1").arg(i)))
         << mervatil::EnvelopeIcon(i) << QSize(16, 16);
+    QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(i)))
+        << mervatil::KindPicture(i) << QSize(16, 16);
   }
 }
 
 void ArtworkTest::sizes() {
   QFETCH(QPixmap, picture);
   QFETCH(QSize, size);
-  QCOMPARE(picture.size(), size);
-  QCOMPARE(picture.devicePixelRatio(), 1.0);
+  // Painted with as many pixels as the screen has, never enlarged from fewer.
+  const qreal ratio = qApp->devicePixelRatio();
+  QCOMPARE(picture.devicePixelRatio(), ratio);
+  QCOMPARE(picture.deviceIndependentSize(), QSizeF(size));
+  QCOMPARE(picture.size(), size * ratio);
   // Something was painted, not just an empty transparent rectangle.
   const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
   bool painted = false;

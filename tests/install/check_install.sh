@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that every file a desktop, a user and a
+# package need is there: both commands, menu entry, metadata, icons, manual page, documents.
+#   check_install.sh BUILD_FOLDER APP_ID with-window|without-window
+set -euo pipefail
+build=$1 id=$2 window=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(bin/mervatil-cli share/man/man1/mervatil-cli.1 share/doc/mervatil/README.md
+  share/doc/mervatil/LICENSE)
+if [ "$window" = with-window ]; then
+  expected+=(bin/mervatil "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg")
+  for size in 16 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+  done
+fi
+status=0
+for file in "${expected[@]}"; do
+  if [ ! -s "$prefix/$file" ]; then
+    echo "missing: $file"
+    status=1
+  fi
+done
+
+# Each PNG is as large as the folder it lies in says (width and height from its header).
+for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id".png; do
+  [ -e "$png" ] || continue
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  if [ "${w}x${h}" != "$size" ]; then
+    echo "$png is ${w}x${h}, not $size"
+    status=1
+  fi
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
+  [ "$window" != with-window ] || { echo "the SVG icon is no SVG"; status=1; }
+
+"$prefix/bin/mervatil-cli" --version
+exit $status
