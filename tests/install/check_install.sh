@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file a desktop, a user and a
 # package need is there: both commands, menu entry, metadata, icons, manual page, documents.
-#   check_install.sh BUILD_FOLDER APP_ID with-window|without-window
+#   check_install.sh BUILD_FOLDER APP_ID with-window|without-window with-icon|without-icon
 set -euo pipefail
-build=$1 id=$2 window=$3
+build=$1 id=$2 window=$3 icon=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -11,11 +11,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(bin/mervatil-cli share/man/man1/mervatil-cli.1 share/doc/mervatil/README.md
   share/doc/mervatil/LICENSE)
 if [ "$window" = with-window ]; then
-  expected+=(bin/mervatil "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
-    "share/icons/hicolor/scalable/apps/$id.svg")
+  expected+=(bin/mervatil "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml")
+fi
+if [ "$icon" = with-icon ]; then
+  expected+=("share/icons/hicolor/scalable/apps/$id.svg")
   for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
   done
+elif [ "$window" = with-window ]; then
+  echo "not checked: the icon (the build found no Qt 6 Svg, Debian package qt6-svg-dev)"
 fi
 status=0
 for file in "${expected[@]}"; do
@@ -37,7 +41,7 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id".png; do
   fi
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
-  [ "$window" != with-window ] || { echo "the SVG icon is no SVG"; status=1; }
+  [ "$icon" != with-icon ] || { echo "the SVG icon is no SVG"; status=1; }
 
 "$prefix/bin/mervatil-cli" --version
 exit $status
