@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -145,6 +146,11 @@ void TBrickForm::FormShow() {
       QFileInfo::exists(locations_.dataFolder + QString::fromLatin1(kSettingsFileName));
   PC->setCurrentIndex(static_cast<int>(settingsExist ? Page::About : Page::Setup));
   PCChange();
+  if (!settingsExist) {
+    // The field holds a hint at the first start: what the user types replaces it.
+    DirEdit->setFocus(Qt::OtherFocusReason);
+    DirEdit->lineEdit()->selectAll();
+  }
 
   const auto exportOption = WholeNumber(ExportOptionLabel->text());
   const auto sortOption = WholeNumber(SortOptionLabel->text());
@@ -291,6 +297,8 @@ void TBrickForm::DeleteContact() {
   if (row < 0 || !NumLB->currentItem() || !NumLB->currentItem()->isSelected()) return;
   contacts_.RemoveAt(static_cast<std::size_t>(row));
   delete NumLB->takeItem(row);
+  // The view moves the selection to a neighbour; a second Delete must not take that one.
+  NumLB->selectionModel()->clear();
 }
 
 void TBrickForm::ListView1Click() {
@@ -362,17 +370,67 @@ void TBrickForm::FormKeyUp(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) CBA1Click();
 }
 
+void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
+  if (key.isAutoRepeat()) return;
+  const bool press = key.type() == QEvent::KeyPress;
+  if (window != windowHandle()) {
+    // A key still down when its box has gone confirmed that box.
+    if (press) {
+      boxKeys_.insert(key.key());
+    } else {
+      boxKeys_.remove(key.key());
+    }
+    return;
+  }
+  if (press) {
+    boxKeys_.remove(key.key());
+    return;
+  }
+  // The release of the key that confirmed a box is not a command of the window.
+  if (boxKeys_.remove(key.key()) && !busy_) skipNextKeyUp_ = true;
+  // The window's key preview: every key release reaches the window first, once.
+  FormKeyUp(key.key());
+}
+
+void TBrickForm::SMSListMouseEvent(const QMouseEvent& mouse) {
+  const QPoint at = mouse.position().toPoint();
+  const QModelIndex cell = SMSList->indexAt(at);
+  if (mouse.type() == QEvent::MouseButtonRelease) {
+    if (captionPress_.isValid() && cell == captionPress_ && mouse.button() == Qt::LeftButton) {
+      captionEditDelay_->start();
+    } else {
+      captionPress_ = QPersistentModelIndex();
+    }
+    return;
+  }
+  // Decided before the press selects: only a click on the caption of the item that was
+  // selected already opens the editor; a double click never does.
+  captionEditDelay_->stop();
+  const bool onSelectedCaption =
+      mouse.type() == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton &&
+      mouse.modifiers() == Qt::NoModifier && cell.isValid() &&
+      cell.column() == SmsListModel::kCaptionColumn &&
+      SMSList->selectionModel()->isRowSelected(cell.row(), QModelIndex());
+  captionPress_ = onSelectedCaption ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+}
+
 bool TBrickForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease && watched == windowHandle()) {
-    // The window's key preview: every key release reaches the window first, once.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) FormKeyUp(key->key());
-  } else if (event->type() == QEvent::MouseButtonPress && SMSList &&
-             watched == SMSList->viewport()) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if (const auto* window = qobject_cast<QWindow*>(watched))
+      KeyEvent(window, *static_cast<QKeyEvent*>(event));
+  } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+              type == QEvent::MouseButtonRelease) &&
+             SMSList && watched == SMSList->viewport()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    SMSListMouseEvent(*mouse);
     // A press below the last row changes nothing, not even the view's own selection.
-    if (!SMSListMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint())) return true;
-  } else if (event->type() == QEvent::MouseMove && (watched == Image1 || watched == CBAPanel ||
-                                                    (Memo1 && watched == Memo1->viewport()))) {
+    if (type != QEvent::MouseButtonRelease && !SMSListMouseDown(mouse->position().toPoint()))
+      return true;
+  } else if (type == QEvent::MouseMove &&
+             (watched == Image1 || watched == CBAPanel || watched->parent() == CBAPanel ||
+              (Memo1 && watched == Memo1->viewport()))) {
+    // Over the command label panel also means over one of its labels.
     CBAPanelMouseMove();
   }
   return QWidget::eventFilter(watched, event);

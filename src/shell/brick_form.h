@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPersistentModelIndex>
+#include <QSet>
 #include <QTime>
 #include <QWidget>
 #include <array>
@@ -12,6 +14,9 @@
 #include "shell/file_locations.h"
 
 class QFrame;
+class QKeyEvent;
+class QMouseEvent;
+class QWindow;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -106,6 +111,8 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   void DeleteContact();
   void ExportChoice(int index);
   void UpdateViewer();
+  void KeyEvent(const QWindow* window, const QKeyEvent& key);
+  void SMSListMouseEvent(const QMouseEvent& mouse);
 
   void RestoreSettings();
   void SaveSettings(bool visible);
@@ -132,6 +139,12 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   bool skipNextKeyUp_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;
+  // Keys pressed in a box (message box, input box, folder dialog) and not yet released.
+  QSet<int> boxKeys_;
+  // The caption pressed on while its item was selected already; the editor opens after the
+  // double-click time unless a double click comes first.
+  QPersistentModelIndex captionPress_;
+  QTimer* captionEditDelay_ = nullptr;
   QString clockTimeText_;
   int sortOption_ = 1;
   int exportOption_ = 1;

@@ -1,4 +1,5 @@
 // The window's controls at the places the phone picture has for them.
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "shell/widgets/analog_clock.h"
 #include "shell/widgets/calculator.h"
 #include "shell/widgets/directory_edit.h"
+#include "shell/widgets/fit_label.h"
 #include "shell/widgets/gradient_title_bar.h"
 #include "shell/widgets/invisible_button.h"
 #include "shell/widgets/link_label.h"
@@ -41,9 +43,10 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
   return widget;
 }
 
+// Every label fits its text into its box, whatever font the system gives for the family.
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                    int width, int height, const QFont& font) {
-  auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
+  auto* label = Place(new FitLabel(text, parent), name, left, top, width, height);
   label->setFont(font);
   return label;
 }
@@ -77,7 +80,7 @@ QWidget* Sheet(const char* name, const QString& title, int barLeft = 0, int titl
 }  // namespace
 
 void TBrickForm::BuildControls() {
-  setWindowTitle(QStringLiteral("Communicator Mervatil"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setFixedSize(640, 264);
   SetBackground(this, Qt::white);
   setFont(Font("Verdana", 11));
@@ -157,14 +160,14 @@ void TBrickForm::BuildControls() {
   LeftIcon->setScaledContents(true);
   auto* clockFrame = Place(new QFrame(Leftpanel), "ClockFrame", 6, 92, 49, 25);
   clockFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  ClockLabel = PlaceLabel(Leftpanel, "ClockLabel", QStringLiteral("23:56"), 6, 96, 49, 13,
+  // As wide as the frame inside its border: a 12-hour time ("02:46 AM") is longer.
+  ClockLabel = PlaceLabel(Leftpanel, "ClockLabel", QStringLiteral("23:56"), 8, 96, 45, 17,
                           Font("MS Sans Serif", 11, true));
   ClockLabel->setAlignment(Qt::AlignCenter);
   SetTextColour(ClockLabel, Qt::black);
 
   const int buttonTops[] = {40, 76, 108, 144};
   const int buttonHeights[] = {37, 33, 37, 37};
-  const int labelTops[] = {20, 56, 92, 124};
   CBAPanel = Place(new QFrame(this), "CBAPanel", 468, 38, 61, 145);
   SetBackground(CBAPanel, QColor(192, 192, 192));
   CBAPanel->setMouseTracking(true);
@@ -175,9 +178,10 @@ void TBrickForm::BuildControls() {
     CBA[i] =
         Place(new InvisibleButton(this), name.c_str(), 548, buttonTops[i], 45, buttonHeights[i]);
     connect(CBA[i], &InvisibleButton::pointerMoved, this, &TBrickForm::CBA1MouseMove);
-    // Level with its key; long names wrap instead of being cut off at both ends.
-    CBALabel[i] = PlaceLabel(CBAPanel, (name + "Label").c_str(), QString(), 2, labelTops[i] - 9, 57,
-                             31, Font("Verdana", 10, true));
+    // Level with its key, as tall as it; long names wrap instead of being cut off at both ends.
+    CBALabel[i] =
+        PlaceLabel(CBAPanel, (name + "Label").c_str(), QString(), 2, buttonTops[i] - CBAPanel->y(),
+                   57, buttonHeights[i], Font("Verdana", 10, true));
     CBALabel[i]->setAlignment(Qt::AlignCenter);
     CBALabel[i]->setWordWrap(true);
     SetTextColour(CBALabel[i], Qt::black);
@@ -209,7 +213,22 @@ QWidget* TBrickForm::BuildSmsSheet() {
   SMSList->setSelectionMode(QAbstractItemView::SingleSelection);
   SMSList->setSelectionBehavior(QAbstractItemView::SelectRows);
   SMSList->setUniformRowHeights(true);
-  SMSList->setEditTriggers(QAbstractItemView::SelectedClicked);
+  // The window opens the caption editor itself (see SMSListMouseEvent): the press selects the
+  // row before the view sees it, so the view cannot tell a click on the selected item.
+  SMSList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  captionEditDelay_ = new QTimer(this);
+  captionEditDelay_->setSingleShot(true);
+  captionEditDelay_->setInterval(QApplication::doubleClickInterval());
+  connect(captionEditDelay_, &QTimer::timeout, this, [this] {
+    const QPersistentModelIndex caption = std::exchange(captionPress_, QPersistentModelIndex());
+    if (caption.isValid() && SMSList->selectionModel()->isRowSelected(caption.row(), {}))
+      SMSList->edit(caption);
+  });
+  connect(SMSList->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            // A key ended the edit (Enter, Tab, Escape): its release is not a command.
+            if (hint != QAbstractItemDelegate::NoHint && !busy_) skipNextKeyUp_ = true;
+          });
   SMSList->setFont(Font("Verdana", 11));
   SMSList->header()->setSectionResizeMode(SmsListModel::kCaptionColumn,
                                           QHeaderView::ResizeToContents);
@@ -217,13 +236,15 @@ QWidget* TBrickForm::BuildSmsSheet() {
   SMSList->header()->resizeSection(SmsListModel::kTimeColumn, 150);
   SMSList->header()->setStretchLastSection(false);
   SMSList->setColumnHidden(SmsListModel::kTextColumn, true);
-  SMSList->viewport()->installEventFilter(this);
+  // Its mouse presses reach the window through the application-wide filter, once.
   connect(SMSList, &QTreeView::clicked, this, &TBrickForm::ListView1Click);
-  connect(SMSList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            messages_.Select(smsListModel_->ItemOf(current));
-            SMSListChange();
-          });
+  // The viewer and the Contact command follow the selection, never a current row alone (the
+  // view makes a row current when it gets the focus).
+  connect(SMSList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const QModelIndexList selected = SMSList->selectionModel()->selectedIndexes();
+    messages_.Select(selected.isEmpty() ? nullptr : smsListModel_->ItemOf(selected.first()));
+    SMSListChange();
+  });
   connect(smsListModel_, &QAbstractItemModel::dataChanged, this, &TBrickForm::SMSListChange);
   connect(smsListModel_, &SmsListModel::bulkUpdateBegun, SMSList,
           [this] { SMSList->setUpdatesEnabled(false); });
@@ -274,7 +295,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
       Place(new GradientTitleBar(OptionsPanel), "BI_GradientButton2", -18, 0, 335, 25);
   optionsTitle->setTitle(QString::fromLatin1(kOptionsPanelTitle));
   optionsTitle->setTitleLeft(26);
-  OptionsCheckbox = Place(new RadioList(OptionsPanel), "OptionsCheckbox", 68, 32, 201, 61);
+  // Wider than the form's 201 pixels, which cut "Phone number (in & out mixed)" short.
+  OptionsCheckbox = Place(new RadioList(OptionsPanel), "OptionsCheckbox", 40, 32, 257, 61);
   OptionsCheckbox->setFont(Font("MS Sans Serif", 10));
   for (const char* text : {"Date and time (in & out mixed)", "Phone number (in & out mixed)",
                            "In / out, then date / time", "In / out, then phone number"})

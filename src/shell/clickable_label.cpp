@@ -8,7 +8,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
       isEnabled())
     emit clicked();
-  QLabel::mouseReleaseEvent(event);
+  FitLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace mervatil

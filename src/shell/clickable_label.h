@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include "shell/widgets/fit_label.h"
 
 namespace mervatil {
 
 // A label that reports clicks, as the page labels on the phone's keys do.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public FitLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  using FitLabel::FitLabel;
 
  signals:
   void clicked();

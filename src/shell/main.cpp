@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Communicator Mervatil"));
+  // No display name: on X11 Qt would append it to every window title, also to the boxes'.
   QApplication::setApplicationName(QStringLiteral("Mervatil"));
   // The menu entry, so that a desktop matches the window to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Mervatil"));

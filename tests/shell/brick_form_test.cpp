@@ -1,12 +1,15 @@
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QtTest>
 #include <memory>
 
+#include "box_driver.h"
 #include "fake_dialogs.h"
 #include "shell/brick_form.h"
 #include "shell/clickable_label.h"
+#include "shell/user_dialogs.h"
 #include "shell/widgets/directory_edit.h"
 #include "shell/widgets/invisible_button.h"
 #include "temp_folder.h"
@@ -138,6 +141,50 @@ class BrickFormTest : public QObject {
     QCOMPARE(dialogs_.messages,
              QStringList({"/tmp/nothing: this seems to be the wrong folder. Please go to setup "
                           "again."}));
+  }
+
+  void enterThatConfirmsABoxDoesNotRunTheCommandAgain() {
+    QtUserDialogs realDialogs;
+    TBrickForm form(ProgramFolder(), realDialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Child<DirectoryEdit>(form, "DirEdit")->setText("/tmp/nothing");
+    form.SMSBtnClick();
+    // Enter goes down in the box, which closes at once, and comes up over the window.
+    testing::BoxDriver driver(
+        [](QWidget* box) { QTest::keyPress(box->windowHandle(), Qt::Key_Return); });
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(driver.boxes, 1);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(driver.boxes, 1);
+    QVERIFY(!form.SkipNextKeyUp());
+    // The next Enter is a command again.
+    QTest::keyPress(form.windowHandle(), Qt::Key_Return);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(driver.boxes, 2);
+    CloseAtOnce(form);
+  }
+
+  void commandLabelPanelHidesOverItsLabels() {
+    auto form = Start();
+    form->SMSBtnClick();
+    auto* panel = Child<QWidget>(*form, "CBAPanel");
+    for (const char* name : {"CBA1Label", "CBA3Label"}) {
+      form->CBA1MouseMove();
+      QVERIFY(panel->isVisible());
+      QTest::mouseMove(Child<QWidget>(*form, name));
+      QVERIFY2(!panel->isVisible(), name);
+    }
+  }
+
+  void setupFieldAtFirstStartIsReplacedByTyping() {
+    auto form = Start();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* edit = Child<DirectoryEdit>(*form, "DirEdit")->lineEdit();
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QString("(Your \"Mail\" folder)"));
+    QTest::keyClicks(edit, "/home/anna/Mail");
+    QCOMPARE(edit->text(), QString("/home/anna/Mail"));
   }
 
   void closeAnimationShrinksTheWindowInTwentySixTicks() {

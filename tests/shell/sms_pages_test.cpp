@@ -1,17 +1,23 @@
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTreeView>
 #include <QtTest>
+#include <clocale>
 #include <memory>
 
 #include "fake_dialogs.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
+#include "platform/date_time_text.h"
 #include "shell/brick_form.h"
+#include "shell/text_conversion.h"
 #include "shell/widgets/directory_edit.h"
+#include "shell/widgets/fit_label.h"
 #include "shell/widgets/radio_list.h"
 #include "shell/widgets/shadow_label.h"
 #include "temp_folder.h"
@@ -78,6 +84,41 @@ class SmsPagesTest : public QObject {
     auto* list = Child<QTreeView>("SMSList");
     const QRect rect = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+  }
+
+  // Whether the caption editor is open.
+  bool Editing() {
+    const auto* editor = Child<QTreeView>("SMSList")->findChild<QLineEdit*>();
+    return editor && editor->isVisible();
+  }
+
+  // The texts drawn wider or taller than their boxes, as "name: text".
+  QStringList Overflowing() {
+    QStringList found;
+    for (QLabel* label : form_->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+      const auto* fit = qobject_cast<FitLabel*>(label);
+      const QFont font = fit ? fit->fittedFont() : label->font();
+      const int flags =
+          static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect box = label->contentsRect();
+      const QRect needed = QFontMetrics(font).boundingRect(box, flags, label->text());
+      if (needed.width() > box.width() || needed.height() > box.height())
+        found << label->objectName() + ": " + label->text();
+    }
+    for (ShadowLabel* label : form_->findChildren<ShadowLabel*>()) {
+      const QString drawn = label->fittedText();
+      const bool whole = drawn == label->text() || label->objectName() == "VFromLabel";
+      if (!whole || QFontMetrics(label->fittedFont()).horizontalAdvance(drawn) >
+                        label->width() - label->shadowOffset())
+        found << label->objectName() + ": " + label->text();
+    }
+    for (QRadioButton* option : form_->findChildren<QRadioButton*>()) {
+      if (option->isVisibleTo(option->parentWidget()) &&
+          option->sizeHint().width() > option->width())
+        found << option->objectName() + ": " + option->text();
+    }
+    return found;
   }
 
   // Picks an option on the panel as a person does, with a click on its mark.
@@ -206,10 +247,141 @@ class SmsPagesTest : public QObject {
     form_->CBA3Click();
     QCOMPARE(people->count(), 1);
     QCOMPARE(form_->Contacts().At(0), std::string("0171=Bernd"));
+    QVERIFY(people->selectedItems().isEmpty());
     form_->SMSBtnClick();
     QCOMPARE(Captions(), QStringList({"Anna", "Anna", "Bernd"}));
     Restart();
     QCOMPARE(Child<QListWidget>("NumLB")->count(), 1);
+  }
+
+  void deleteTakesOnlyTheSelectedContact() {
+    form_->CalcBtnClick(Page::People);
+    for (const char* line : {"111=A", "222=B", "333=C", "444=D"}) {
+      dialogs_.textAnswers = {QString(line)};
+      form_->CBA2Click();
+    }
+    auto* people = Child<QListWidget>("NumLB");
+    QCOMPARE(people->count(), 4);
+    QTest::mouseClick(people->viewport(), Qt::LeftButton, {},
+                      people->visualItemRect(people->item(0)).center());
+    for (int press = 0; press < 3; ++press) form_->CBA3Click();
+    QCOMPARE(people->count(), 3);
+    QCOMPARE(people->item(0)->text(), QString("222=B"));
+    QVERIFY(people->selectedItems().isEmpty());
+    QCOMPARE(people->currentRow(), -1);
+    Restart();
+    QCOMPARE(Child<QListWidget>("NumLB")->count(), 3);
+  }
+
+  void viewerAndContactFollowTheSelectionOnly() {
+    Import();
+    auto* list = Child<QTreeView>("SMSList");
+    // What the view does when it gets the focus: a current row, nothing selected.
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+    QVERIFY(list->currentIndex().isValid());
+    QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 SMS"));
+    QVERIFY(!form_->Messages().Selected());
+    form_->CBA4Click();
+    QCOMPARE(dialogs_.questions, QStringList());
+    // A selection does show, and a cleared one leaves the viewer as it was.
+    ClickRow(2);
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 / 3 SMS"));
+    list->clearSelection();
+    QVERIFY(!form_->Messages().Selected());
+    form_->CBA4Click();
+    QCOMPARE(dialogs_.questions, QStringList());
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 / 3 SMS"));
+  }
+
+  void onlyAClickOnTheSelectedCaptionOpensTheEditor() {
+    Import();
+    auto* list = Child<QTreeView>("SMSList");
+    const int settle = QApplication::doubleClickInterval() + 100;
+    ClickRow(0);
+    QTest::qWait(settle);
+    QVERIFY(!Editing());
+    QVERIFY(list->selectionModel()->isRowSelected(0, {}));
+    // On the selected row but on its date: no editor either.
+    const QRect date = list->visualRect(list->model()->index(0, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, date.center());
+    QTest::qWait(settle);
+    QVERIFY(!Editing());
+    ClickRow(0);
+    QTRY_VERIFY(Editing());
+  }
+
+  void enterThatEndsTheCaptionEditorDoesNotImport() {
+    Import();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* list = Child<QTreeView>("SMSList");
+    ClickRow(2);
+    list->edit(list->model()->index(2, 0));
+    auto* editor = list->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->setText("Aaron");
+    QTest::keyPress(form_->windowHandle(), Qt::Key_Return);
+    QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Ja"));
+    QVERIFY(!form_->SkipNextKeyUp());
+  }
+
+  void enterThatAnswersTheCautionBoxDoesNotImport() {
+    Import();
+    form_->CBA3Click();
+    Choose(3);
+    ClickRow(0);
+    // The box's own window takes the Enter press; its release comes to the phone window.
+    QWidget box;
+    box.show();
+    dialogs_.whileOpen = [&] { QTest::keyPress(box.windowHandle(), Qt::Key_Return); };
+    form_->CBA3Click();
+    Choose(3);
+    QCOMPARE(dialogs_.questions.size(), 1);
+    QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Hallo \"du\""));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+  }
+
+  void everyTextFitsItsBox_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
+  }
+  void everyTextFitsItsBox() {
+    QFETCH(QByteArray, locale);
+    const std::string previous = std::setlocale(LC_TIME, nullptr);
+    if (!std::setlocale(LC_TIME, locale.constData())) QSKIP("locale not installed");
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_TIME, previous.c_str()); });
+    Import();
+    ClickRow(2);  // the sent message, 09:00:00 (AM)
+    dialogs_.textAnswers = {QString("0171=Anna-Katharina M\u00fcller-L\u00fcdenscheid")};
+    form_->CBA4Click();  // the renamed message stays selected
+    QCOMPARE(Child<ShadowLabel>("VFromLabel")->text().left(5), QString("Anna-"));
+    form_->CBA1MouseMove();
+    form_->CBA2Click();
+    Child<QLabel>("ClockLabel")
+        ->setText(FromCp1252(FormatTimeWithoutSeconds(LocalDateTime{2002, 1, 7, 2, 46, 0})));
+    QStringList overflowing = Overflowing();
+    for (const QString& waitText :
+         {QString(kLoadingText) + "\r\n10000 SMS",
+          QString("Please wait while SMS messages are exported (TXT)..."), QString("Ready! ")}) {
+      Child<QLabel>("MessageLabel")->setText(waitText);
+      overflowing << Overflowing();
+    }
+    form_->CalcBtnClick(Page::People);
+    form_->CBA1MouseMove();
+    overflowing << Overflowing();
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(" | ")));
+    // Morning and afternoon can be told apart in the viewer.
+    if (locale.startsWith("en_US"))
+      QVERIFY(Child<ShadowLabel>("VDateLabel")->fittedText().endsWith(" AM"));
   }
 
   void exportWritesTextAndCsvOverwritingOrAppending() {

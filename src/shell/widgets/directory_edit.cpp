@@ -8,11 +8,32 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace mervatil {
 namespace {
+
+// The folder button, with a focus mark when the keyboard brings it the focus: a raised-on-hover
+// button alone shows none.
+class FolderButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Button);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+};
 
 QString askForFolder(QWidget* parent, const QString& startFolder) {
   return QFileDialog::getExistingDirectory(parent, DirectoryEdit::tr("Choose a folder"),
@@ -24,7 +45,7 @@ QString askForFolder(QWidget* parent, const QString& startFolder) {
 DirectoryEdit::DirectoryEdit(QWidget* parent)
     : QWidget(parent),
       lineEdit_(new QLineEdit(this)),
-      button_(new QToolButton(this)),
+      button_(new FolderButton(this)),
       chooser_(askForFolder) {
   // We draw one frame around both, so the button sits inside the field.
   lineEdit_->setObjectName("lineEdit");

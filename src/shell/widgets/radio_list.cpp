@@ -3,11 +3,33 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include "shell/widgets/pixel_font.h"
 
 namespace mervatil {
+namespace {
+
+// An option that is checked by a click on its mark only: a click on its text gives it the
+// focus and nothing more, as in a list box whose items carry radio marks.
+class RadioOption : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& position) const override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this)
+        .adjusted(-1, -1, 1, 1)
+        .contains(position);
+  }
+};
+
+}  // namespace
 
 RadioList::RadioList(QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)), column_(new QVBoxLayout(this)) {
@@ -41,7 +63,7 @@ void RadioList::addItem(const QString& text) {
   const int index = count();
   // Shown as given: "&" is no mnemonic marker here ("Date & Time").
   auto* option =
-      new QRadioButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
+      new RadioOption(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
   option->installEventFilter(this);
   option->setObjectName(QString("option%1").arg(index));
   option->setFixedHeight(kItemHeight);

@@ -1,7 +1,10 @@
 #include "shell/widgets/shadow_label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
+#include "shell/widgets/fit_label.h"
 #include "shell/widgets/shadow_text.h"
 
 namespace mervatil {
@@ -47,12 +50,27 @@ QSize ShadowLabel::sizeHint() const {
   return {metrics.horizontalAdvance(text_) + shadowOffset_, metrics.height() + shadowOffset_};
 }
 
-void ShadowLabel::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+namespace {
+constexpr int kSmallestPixels = 7;
+}
+
+QFont ShadowLabel::fittedFont() const {
   // Leave room for the shadow so it is not clipped at the right or bottom edge.
   const QRect textArea = rect().adjusted(0, 0, -shadowOffset_, -shadowOffset_);
-  drawShadowedText(painter, textArea, static_cast<int>(alignment_), text_, textColor_, shadowColor_,
-                   shadowOffset_);
+  return FontThatFits(font(), text_, textArea, static_cast<int>(alignment_), kSmallestPixels);
+}
+
+QString ShadowLabel::fittedText() const {
+  return QFontMetrics(fittedFont())
+      .elidedText(text_, Qt::ElideRight, std::max(0, width() - shadowOffset_));
+}
+
+void ShadowLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setFont(fittedFont());
+  const QRect textArea = rect().adjusted(0, 0, -shadowOffset_, -shadowOffset_);
+  drawShadowedText(painter, textArea, static_cast<int>(alignment_), fittedText(), textColor_,
+                   shadowColor_, shadowOffset_);
 }
 
 }  // namespace mervatil

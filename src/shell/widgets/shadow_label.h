@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,11 @@ class ShadowLabel : public QWidget {
   Qt::Alignment alignment() const { return alignment_; }
 
   QSize sizeHint() const override;
+
+  // The font and text as drawn: the font shrinks until the text fits the label's width, down
+  // to 7 pixels; a text still too long is cut with an ellipsis.
+  QFont fittedFont() const;
+  QString fittedText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

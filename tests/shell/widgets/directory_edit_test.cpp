@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +88,18 @@ class DirectoryEditTest : public QObject {
     QCOMPARE(chooser.calls, 1);
     QCOMPARE(edit.text(), QString("/home/anna/Mail"));
     QCOMPARE(changes.count(), 0);
+  }
+
+  void folderButtonShowsTheFocus() {
+    DirectoryEdit edit;
+    edit.resize(200, 21);
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    const QImage unfocused = edit.button()->grab().toImage();
+    edit.button()->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit.button()->hasFocus());
+    QCOMPARE_NE(edit.button()->grab().toImage(), unfocused);
   }
 
   void typingIsReported() {

@@ -39,7 +39,7 @@ class RadioListTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QPoint>("where");
     QTest::newRow("first, on the mark") << 0 << QPoint(6, 6);
-    QTest::newRow("third, on the label") << 2 << QPoint(26, 6);
+    QTest::newRow("third, on the mark") << 2 << QPoint(6, 6);
   }
   void clickChecksAndReports() {
     QFETCH(int, index);
@@ -51,11 +51,20 @@ class RadioListTest : public QObject {
     QCOMPARE(options.list.checkedIndex(), index);
   }
 
+  void clickOnTheTextChoosesNothing() {
+    ThreeOptions options;
+    options.list.setCheckedIndex(0);
+    QTest::mouseClick(options.option(2), Qt::LeftButton, {}, QPoint(26, 6));
+    QTest::mouseClick(options.option(2), Qt::LeftButton, {}, QPoint(60, 6));
+    QCOMPARE(options.checkedIndexes(), QList<int>{});
+    QCOMPARE(options.list.checkedIndex(), 0);
+  }
+
   void checkingTheMarkedOptionReportsAgain() {
     ThreeOptions options;
     options.list.setCheckedIndex(1);
-    QTest::mouseClick(options.option(1), Qt::LeftButton, {}, QPoint(26, 6));
-    QTest::mouseClick(options.option(1), Qt::LeftButton, {}, QPoint(26, 6));
+    QTest::mouseClick(options.option(1), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(options.option(1), Qt::LeftButton, {}, QPoint(6, 6));
     QTest::keyClick(options.option(1), Qt::Key_Space);
     QCOMPARE(options.checkedIndexes(), (QList<int>{1, 1, 1}));
     QCOMPARE(options.list.checkedIndex(), 1);
@@ -118,7 +127,7 @@ class RadioListTest : public QObject {
     QCOMPARE(options.list.count(), 1);
     QCOMPARE(options.option(0)->text(), QString("Outbox"));
     QCOMPARE(options.list.checkedIndex(), -1);
-    QTest::mouseClick(options.option(0), Qt::LeftButton, {}, QPoint(26, 6));
+    QTest::mouseClick(options.option(0), Qt::LeftButton, {}, QPoint(6, 6));
     QCOMPARE(options.checkedIndexes(), QList<int>{0});
   }
 };
