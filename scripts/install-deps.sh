@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  locales xvfb xauth
+  locales xvfb xauth xdotool
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
 )
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
@@ -25,13 +24,10 @@ class FolderButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override {
     QToolButton::paintEvent(event);
     if (!hasFocus()) return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Button);
+    // Our own mark: some styles draw a focus frame only faintly or not at all.
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
   }
 };
 
