@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
+#include "bench_mail_tree.h"
 #include "contacts/contact_list.h"
 #include "import/import_run.h"
 #include "listview/sms_list_compare.h"
-#include "mail_builder.h"
-#include "mail_tree.h"
 #include "platform/file_io.h"
 #include "platform/file_walker.h"
 #include "temp_folder.h"
@@ -30,31 +28,10 @@ class QuietUi : public ImportUi {
   void SetListCaption(const std::string&) override {}
 };
 
-// 10 folders of 10 folders of 100 messages, each innermost folder with an index file and ten
-// attachments.
 struct Tree {
   testing::TempFolder folder;
   std::filesystem::path mail = folder / "Mail";
-  Tree() {
-    const char* const texts[] = {"See you at 8",
-                                 "Gr\xFC\xDF"
-                                 "e aus M\xFCnchen",
-                                 "anna@example.org Bin gleich da", "Call me back, please."};
-    std::vector<samples::MailFile> files;
-    for (int m = 0; m < kMessages; ++m) {
-      const std::string dir = std::to_string(m / 1000) + "/" + std::to_string(m / 100 % 10) + "/";
-      const std::string name = std::to_string(0x00100000 + m);
-      files.push_back(
-          {dir + name,
-           samples::BuildSmsBytes({m % 2 ? samples::Direction::Sent : samples::Direction::Received,
-                                   "+49-000-" + std::to_string(m % 700), texts[m % 4], true}),
-           LocalDateTime{2002, 1 + m % 12, 1 + m % 28, m % 24, m % 60, m % 30 * 2}});
-      if (m % 100 == 0) files.push_back({dir + "Index", std::string(400, '\x01'), std::nullopt});
-      if (m % 10 == 0)
-        files.push_back({dir + name + ".jpg", std::string(2000, '\xFF'), std::nullopt});
-    }
-    samples::WriteMailTree(mail, files);
-  }
+  Tree() { bench::WriteBenchMailTree(mail, kMessages); }
 };
 
 const Tree& TheTree() {

@@ -4,6 +4,7 @@
 
 #include "decoding/message_decoder.h"
 #include "decoding/substitution_table.h"
+#include "platform/file_io.h"
 
 namespace mervatil {
 namespace {
@@ -72,8 +73,10 @@ TMessageRecord ReadMessageFields(std::string_view decoded, std::string_view path
 }
 
 TMessageRecord ExtractMessageFields(const std::filesystem::path& path) {
-  TMessageRecord record = ReadMessageFields(DecodeMessageFile(path), path.string());
-  if (record.Kind != kNotSms) record.DateTime = FileLastWriteLocal(path);
+  // One opening of the file gives its bytes and its time stamp.
+  const FileContents file = ReadFileContents(path);
+  TMessageRecord record = ReadMessageFields(DecodeMessageBytes(file.bytes), path.string());
+  if (record.Kind != kNotSms) record.DateTime = LocalFileTime(file.lastWrite, path.string());
   return record;
 }
 

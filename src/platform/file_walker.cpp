@@ -7,6 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace mervatil {
 namespace {
 
@@ -31,6 +35,34 @@ bool IsHidden(const std::string& name) {
   return !name.empty() && name.front() == '.';
 }
 
+enum class EntryKind { Folder, LinkToFolder, File, Other };
+
+// What an entry is, from one lstat (a second look only for a link, at what it points to), and
+// for a file its size.
+EntryKind Examine(const std::string& path, std::uintmax_t& size) {
+#ifdef _WIN32
+  std::error_code error;
+  const fs::file_status own = fs::symlink_status(path, error);
+  if (error) return EntryKind::Other;
+  const fs::file_status target = fs::is_symlink(own) ? fs::status(path, error) : own;
+  if (error) return EntryKind::Other;
+  if (fs::is_directory(target))
+    return fs::is_symlink(own) ? EntryKind::LinkToFolder : EntryKind::Folder;
+  if (!fs::is_regular_file(target)) return EntryKind::Other;
+  size = fs::file_size(path, error);
+  return error ? EntryKind::Other : EntryKind::File;
+#else
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return EntryKind::Other;
+  const bool link = S_ISLNK(status.st_mode);
+  if (link && ::stat(path.c_str(), &status) != 0) return EntryKind::Other;
+  if (S_ISDIR(status.st_mode)) return link ? EntryKind::LinkToFolder : EntryKind::Folder;
+  if (!S_ISREG(status.st_mode)) return EntryKind::Other;
+  size = static_cast<std::uintmax_t>(status.st_size);
+  return EntryKind::File;
+#endif
+}
+
 // listPath opens the folder; reportPath is how its entries are named to the visitor. The two
 // differ only for a root whose trailing separator was dropped ("/" or "C:\").
 void WalkFolder(const std::string& listPath, const std::string& reportPath,
@@ -45,21 +77,21 @@ void WalkFolder(const std::string& listPath, const std::string& reportPath,
   for (const std::string& name : *names) {
     if (IsHidden(name)) continue;
     const std::string path = reportPath + "/" + name;
-    std::error_code error;
-    const fs::file_status own = fs::symlink_status(path, error);
-    if (error) continue;
-    // Links are judged by what they point to, but never followed into a folder: a link to an
-    // ancestor would never end.
-    const fs::file_status target = fs::is_symlink(own) ? fs::status(path, error) : own;
-    if (error) continue;
-
-    if (fs::is_directory(target)) {
-      if (!fs::is_symlink(own)) WalkFolder(path, path, visit);
-      visit(path, folderInfo);
-    } else if (fs::is_regular_file(target)) {
-      const std::uintmax_t size = fs::file_size(path, error);
-      if (error) continue;
-      visit(path, FileInfo{.isFolder = false, .size = size});
+    std::uintmax_t size = 0;
+    switch (Examine(path, size)) {
+      case EntryKind::Folder:
+        WalkFolder(path, path, visit);
+        visit(path, folderInfo);
+        break;
+      case EntryKind::LinkToFolder:
+        // Reported but never entered: a link to an ancestor would never end.
+        visit(path, folderInfo);
+        break;
+      case EntryKind::File:
+        visit(path, FileInfo{.isFolder = false, .size = size});
+        break;
+      case EntryKind::Other:
+        break;
     }
   }
 }

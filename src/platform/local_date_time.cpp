@@ -1,9 +1,7 @@
 #include "platform/local_date_time.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <system_error>
 
 #include "platform/errors.h"
 
@@ -28,16 +26,7 @@ std::tm ToTm(const LocalDateTime& value) {
   return fields;
 }
 
-LocalDateTime FileLastWriteLocal(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto fileTime = std::filesystem::last_write_time(path, error);
-  if (error) {
-    throw ConversionError("Cannot read the time stamp of " + path.string() + ": " +
-                          error.message());
-  }
-  const auto systemTime = std::chrono::file_clock::to_sys(fileTime);
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(systemTime));
+LocalDateTime LocalFileTime(std::time_t seconds, const std::string& fileName) {
   std::tm local{};
 #ifdef _WIN32
   const bool converted = localtime_s(&local, &seconds) == 0;
@@ -46,8 +35,7 @@ LocalDateTime FileLastWriteLocal(const std::filesystem::path& path) {
 #endif
   const int year = local.tm_year + 1900;
   if (!converted || year < 1980 || year > 2107) {
-    throw ConversionError("The time stamp of " + path.string() +
-                          " is not a valid date (1980 to 2107)");
+    throw ConversionError("The time stamp of " + fileName + " is not a valid date (1980 to 2107)");
   }
   return LocalDateTime{year,          local.tm_mon + 1, local.tm_mday,
                        local.tm_hour, local.tm_min,     local.tm_sec / 2 * 2};

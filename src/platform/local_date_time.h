@@ -25,9 +25,9 @@ std::string ToIsoText(const LocalDateTime& value);
 // The broken-down time of the C library, daylight saving left for the library to find.
 std::tm ToTm(const LocalDateTime& value);
 
-// The file's last-write time in local time, seconds rounded down to an even number, as the
-// two-second file date format holds it. Throws ConversionError when the time cannot be read or
-// lies outside the years 1980 to 2107.
-LocalDateTime FileLastWriteLocal(const std::filesystem::path& path);
+// A file's last-write time (seconds since the epoch, as the system keeps it) in local time,
+// seconds rounded down to an even number, as the two-second file date format holds it. Throws
+// ConversionError when it lies outside the years 1980 to 2107; fileName names the file in it.
+LocalDateTime LocalFileTime(std::time_t seconds, const std::string& fileName);
 
 }  // namespace mervatil

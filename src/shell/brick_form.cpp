@@ -310,7 +310,9 @@ void TBrickForm::SMSListChange() {
 }
 
 bool TBrickForm::SMSListMouseDown(const QPoint& position) {
-  // Wherever in a row the press lands, the row's item is selected.
+  // Wherever in a row the press lands, the row's item is selected; every row counts, also
+  // during an import.
+  smsListModel_->AnnounceChanges();
   const QModelIndex index = SMSList->indexAt(QPoint(10, position.y()));
   if (!index.isValid()) return false;
   SMSList->setCurrentIndex(index.siblingAtColumn(SmsListModel::kCaptionColumn));
@@ -511,10 +513,20 @@ void TBrickForm::SetWaitText(const std::string& text) {
 }
 
 void TBrickForm::HideWaitBox() {
+  MessagePanel->setUpdatesEnabled(true);
+  waitBoxPainted_.invalidate();
   MessagePanel->hide();
 }
 
 void TBrickForm::ProcessPendingMessages() {
+  // The list tells its view nothing while the walk runs; the viewer catches up with the items
+  // here, before anything can be seen.
+  if (smsListModel_->TakeUnannouncedChange()) SMSListChange();
+  // The wait text changes far more often than a screen shows a new picture: the box is painted
+  // at most every 16 ms, with the text it holds then.
+  const bool paint = !waitBoxPainted_.isValid() || waitBoxPainted_.hasExpired(16);
+  if (paint) waitBoxPainted_.start();
+  MessagePanel->setUpdatesEnabled(paint);
   QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QTime>
@@ -148,6 +149,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   QString clockTimeText_;
   int sortOption_ = 1;
   int exportOption_ = 1;
+  QElapsedTimer waitBoxPainted_;  // during an import: when the wait box was last let paint
 
   MessageList messages_;
   ContactList contacts_;

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 #include "listview/options_panel.h"
 #include "settings/history_file.h"
@@ -34,6 +35,14 @@ QFont Font(const char* family, int pixels, bool bold = false) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
+}
+
+// As wide as the column's widest text (the view measures the rows around the visible ones, as
+// many as the header's precision allows) or its header text.
+void FitColumnToTexts(QTreeView* view, int column) {
+  QHeaderView* header = view->header();
+  const int texts = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+  header->resizeSection(column, std::max(texts, header->sectionSizeHint(column)));
 }
 
 template <class Widget>
@@ -230,9 +239,6 @@ QWidget* TBrickForm::BuildSmsSheet() {
             if (hint != QAbstractItemDelegate::NoHint && !busy_) skipNextKeyUp_ = true;
           });
   SMSList->setFont(Font("Verdana", 11));
-  SMSList->header()->setSectionResizeMode(SmsListModel::kCaptionColumn,
-                                          QHeaderView::ResizeToContents);
-  SMSList->header()->setSectionResizeMode(SmsListModel::kDateColumn, QHeaderView::ResizeToContents);
   SMSList->header()->resizeSection(SmsListModel::kTimeColumn, 150);
   SMSList->header()->setStretchLastSection(false);
   SMSList->setColumnHidden(SmsListModel::kTextColumn, true);
@@ -250,6 +256,14 @@ QWidget* TBrickForm::BuildSmsSheet() {
           [this] { SMSList->setUpdatesEnabled(false); });
   connect(smsListModel_, &SmsListModel::bulkUpdateEnded, SMSList,
           [this] { SMSList->setUpdatesEnabled(true); });
+  // Fitted when the rows have changed, never during a bulk update: a fit measures many rows.
+  connect(smsListModel_, &SmsListModel::shownRowsChanged, SMSList, [this] {
+    FitColumnToTexts(SMSList, SmsListModel::kCaptionColumn);
+    FitColumnToTexts(SMSList, SmsListModel::kDateColumn);
+  });
+  FitColumnToTexts(SMSList, SmsListModel::kCaptionColumn);
+  FitColumnToTexts(SMSList, SmsListModel::kDateColumn);
+  smsListModel_->AnnounceBeforeInput(SMSList);
 
   SMSListCaption =
       PlaceLabel(sheet, "SMSListCaption", QString(), 4, 26, 169, 13, Font("Verdana", 11, true));

@@ -1,5 +1,9 @@
 #include "shell/sms_list_model.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <algorithm>
+
 #include "shell/text_conversion.h"
 
 namespace mervatil {
@@ -14,7 +18,7 @@ SmsListModel::~SmsListModel() {
 }
 
 int SmsListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(list_.Count());
+  return parent.isValid() ? 0 : shownRows_;
 }
 
 int SmsListModel::columnCount(const QModelIndex& parent) const {
@@ -22,8 +26,7 @@ int SmsListModel::columnCount(const QModelIndex& parent) const {
 }
 
 const MessageItem* SmsListModel::ItemOf(const QModelIndex& index) const {
-  if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= list_.Count())
-    return nullptr;
+  if (!index.isValid() || index.row() < 0 || index.row() >= shownRows_) return nullptr;
   return &list_.ItemAt(static_cast<std::size_t>(index.row()));
 }
 
@@ -71,26 +74,94 @@ bool SmsListModel::setData(const QModelIndex& index, const QVariant& value, int 
   return true;
 }
 
+void SmsListModel::AnnounceChanges() {
+  const int count = static_cast<int>(list_.Count());
+  if (shownRows_ < count) {
+    beginInsertRows({}, shownRows_, count - 1);
+    shownRows_ = count;
+    endInsertRows();
+  }
+  if (changedFirst_ >= 0) {
+    const int first = std::exchange(changedFirst_, -1);
+    const int last = std::exchange(changedLast_, -1);
+    emit dataChanged(index(first, 0), index(last, kColumnCount - 1));
+  }
+}
+
+void SmsListModel::AnnounceBeforeInput(QAbstractItemView* view) {
+  view->installEventFilter(this);
+  view->viewport()->installEventFilter(this);
+}
+
+bool SmsListModel::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      if (list_.InUpdate()) AnnounceChanges();
+      break;
+    default:
+      break;
+  }
+  return QAbstractTableModel::eventFilter(watched, event);
+}
+
+void SmsListModel::RowsChanged() {
+  if (list_.InUpdate()) {
+    rowsChangedInUpdate_ = true;
+  } else {
+    emit shownRowsChanged();
+  }
+}
+
 void SmsListModel::ListAboutToReset() {
   beginResetModel();
 }
 void SmsListModel::ListReset() {
+  shownRows_ = static_cast<int>(list_.Count());
+  changedFirst_ = changedLast_ = -1;
   endResetModel();
+  RowsChanged();
 }
 
 void SmsListModel::ItemAboutToAppend(std::size_t position) {
-  beginInsertRows({}, static_cast<int>(position), static_cast<int>(position));
+  if (list_.InUpdate()) return;
+  // Outside a bulk update every item is announced as it comes, with any still unannounced.
+  beginInsertRows({}, shownRows_, static_cast<int>(position));
 }
-void SmsListModel::ItemAppended(std::size_t) {
+void SmsListModel::ItemAppended(std::size_t position) {
+  if (list_.InUpdate()) {
+    unannouncedChange_ = true;
+    rowsChangedInUpdate_ = true;
+    return;
+  }
+  shownRows_ = static_cast<int>(position) + 1;
   endInsertRows();
+  RowsChanged();
 }
 
 void SmsListModel::ItemChanged(std::size_t position) {
   const int row = static_cast<int>(position);
+  if (row >= shownRows_) {
+    // An item still unannounced: its row comes with the announcement.
+    unannouncedChange_ = true;
+    return;
+  }
+  if (list_.InUpdate()) {
+    changedFirst_ = changedFirst_ < 0 ? row : std::min(changedFirst_, row);
+    changedLast_ = std::max(changedLast_, row);
+    rowsChangedInUpdate_ = true;
+    return;
+  }
   emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+  RowsChanged();
 }
 
 void SmsListModel::OrderAboutToChange() {
+  // The views must know every row before the rows move.
+  AnnounceChanges();
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   persistent_ = persistentIndexList();
   persistentItems_.clear();
@@ -106,13 +177,16 @@ void SmsListModel::OrderChanged() {
   persistent_.clear();
   persistentItems_.clear();
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  RowsChanged();
 }
 
 void SmsListModel::BulkUpdateBegun() {
   emit bulkUpdateBegun();
 }
 void SmsListModel::BulkUpdateEnded() {
+  AnnounceChanges();
   emit bulkUpdateEnded();
+  if (std::exchange(rowsChangedInUpdate_, false)) emit shownRowsChanged();
 }
 
 }  // namespace mervatil

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 #include <clocale>
@@ -71,6 +74,14 @@ class SmsPagesTest : public QObject {
   }
 
   void Import() { form_->CBA1Click(); }
+
+  // Imports while step runs at every pass of the event loop, as a person acting meanwhile.
+  void ImportWhile(const std::function<void()>& step) {
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, step);
+    timer.start(0);
+    Import();
+  }
 
   QStringList Captions() {
     QStringList captions;
@@ -450,6 +461,79 @@ class SmsPagesTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!list->findChild<QLineEdit*>() || !list->findChild<QLineEdit*>()->isVisible());
     QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+  }
+
+  void theListTellsItsViewOnceAndTheWaitTextCounts() {
+    std::vector<samples::MailFile> more;
+    for (int i = 0; i < 22; ++i)
+      more.push_back({"G/" + std::to_string(i),
+                      samples::BuildSmsBytes({Direction::Received, "+4930" + std::to_string(i),
+                                              "Nachricht " + std::to_string(i)}),
+                      LocalDateTime{2002, 2, 1, 12, 0, i * 2}});
+    samples::WriteMailTree(mail_->path() / "Mail", more);
+    auto* model = Child<QTreeView>("SMSList")->model();
+    auto* label = Child<QLabel>("MessageLabel");
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QStringList waitTexts;
+    int rowsSeenInWalk = 0;
+    ImportWhile([&] {
+      if (!form_->Busy()) return;
+      if (waitTexts.isEmpty() || waitTexts.last() != label->text()) waitTexts << label->text();
+      rowsSeenInWalk = std::max(rowsSeenInWalk, model->rowCount());
+    });
+    const QString loading = "Please wait while new messages are loaded...";
+    QCOMPARE(waitTexts, QStringList({loading, loading + "\r\n0 SMS", loading + "\r\n10 SMS",
+                                     loading + "\r\n20 SMS"}));
+    // The view stays out of the walk: the rows come in one announcement at its end.
+    QCOMPARE(rowsSeenInWalk, 0);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(model->rowCount(), 25);
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("25 SMS"));
+  }
+
+  void aClickDuringTheImportShowsThatMessage() {
+    Import();
+    auto* list = Child<QTreeView>("SMSList");
+    const int secondRowY = list->visualRect(list->model()->index(1, 0)).center().y();
+    // Again, with a press on the second row once the walk has listed two messages (walk
+    // order: F/1, then F/2, the message to 0171).
+    bool clicked = false;
+    ImportWhile([&] {
+      if (clicked || form_->Messages().Count() != 2) return;
+      clicked = true;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, secondRowY));
+      QCOMPARE(Child<ShadowLabel>("VFromLabel")->text(), QString("0171"));
+      QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("2 / 2 SMS"));
+    });
+    QVERIFY(clicked);
+    QCOMPARE(Child<ShadowLabel>("FromLabel")->text(), QString("To:"));
+    QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Ja"));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 SMS"));
+    // The message stays selected through the final sort, at its new place.
+    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "0171"}));
+    QVERIFY(form_->Messages().Selected() == &form_->Messages().ItemAt(2));
+    QCOMPARE(list->currentIndex().row(), 2);
+  }
+
+  void theNameColumnFitsTheLongestName() {
+    Import();
+    auto* list = Child<QTreeView>("SMSList");
+    const auto fits = [&](const QString& text) {
+      return list->header()->sectionSize(0) > list->fontMetrics().horizontalAdvance(text);
+    };
+    const QString contactName = "Annemarie-Musterfrau";
+    QVERIFY(!fits(contactName));
+    dialogs_.textAnswers = {"+49111=" + contactName};
+    ClickRow(0);
+    form_->CBA4Click();
+    QVERIFY(fits(contactName));
+    // An edit in place fits it again.
+    const QString longer = "Annemarie-Musterfrau-Beispielsweise";
+    list->model()->setData(list->model()->index(2, 0), longer);
+    QCOMPARE(Captions().last(), longer);
+    QVERIFY(fits(longer));
   }
 };
 
