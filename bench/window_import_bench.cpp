@@ -106,9 +106,11 @@ double ThreadCpuSeconds() {
 // window's thread in the same gaps tells the program's own part.
 class EventGaps : public QObject {
  public:
+  // Reading the processor time costs a system call at every pass: only when asked.
+  explicit EventGaps(bool withCpu) : withCpu_(withCpu) {}
   void Start() {
     last_ = Clock::now();
-    lastCpu_ = ThreadCpuSeconds();
+    lastCpu_ = withCpu_ ? ThreadCpuSeconds() : 0;
     connection_ = QObject::connect(QAbstractEventDispatcher::instance(),
                                    &QAbstractEventDispatcher::awake, [this] { Pass(); });
   }
@@ -125,7 +127,7 @@ class EventGaps : public QObject {
  private:
   void Pass() {
     const auto now = Clock::now();
-    const double cpuNow = ThreadCpuSeconds();
+    const double cpuNow = withCpu_ ? ThreadCpuSeconds() : 0;
     const double gap = std::chrono::duration<double>(now - last_).count();
     const double cpuGap = cpuNow - lastCpu_;
     last_ = now;
@@ -138,6 +140,7 @@ class EventGaps : public QObject {
     }
   }
 
+  bool withCpu_;
   QMetaObject::Connection connection_;
   Clock::time_point last_;
   double lastCpu_ = 0;
@@ -165,7 +168,7 @@ void Settle() {
 }
 
 // Child: the window's import, as a click on the first command button on the SMS page.
-int RunWindow(const fs::path& mail, int messages, bool sorts) {
+int RunWindow(const fs::path& mail, int messages, bool sorts, bool cpuGaps) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char name[] = "window_import_bench";
@@ -183,7 +186,7 @@ int RunWindow(const fs::path& mail, int messages, bool sorts) {
   form.SMSBtnClick();
   Settle();
 
-  EventGaps gaps;
+  EventGaps gaps(cpuGaps);
   HideWatch watch([&gaps] { gaps.MarkWalkEnd(); });
   auto* panel = form.findChild<QWidget*>(QStringLiteral("MessagePanel"));
   panel->installEventFilter(&watch);
@@ -207,8 +210,9 @@ int RunWindow(const fs::path& mail, int messages, bool sorts) {
                  list->model()->rowCount(), qPrintable(caption));
     return 1;
   }
-  std::printf("time=%.6f\ncpu=%.6f\ngap=%.6f\ncpugap=%.6f\nfinal=%.6f\n", seconds, cpu,
-              gaps.LongestInWalk(), gaps.LongestCpuInWalk(), gaps.Final());
+  std::printf("time=%.6f\ncpu=%.6f\ngap=%.6f\nfinal=%.6f\n", seconds, cpu, gaps.LongestInWalk(),
+              gaps.Final());
+  if (cpuGaps) std::printf("cpugap=%.6f\n", gaps.LongestCpuInWalk());
 
   if (sorts) {
     // Each order differs from the one before, so every choice really reorders.
@@ -381,7 +385,6 @@ int RunParent(int argc, char** argv) {
         cpuRatio.Add(w.values.at("cpu") / c->values.at("cpu"));
       }
       gap.Add(w.values.at("gap"));
-      cpuGap.Add(w.values.at("cpugap"));
       final.Add(w.values.at("final"));
       windowMb.Add(w.peakMegabytes);
       for (const int order : {0, 1, 2, 3}) {
@@ -399,6 +402,15 @@ int RunParent(int argc, char** argv) {
         }
       }
     }
+    // One more window run that also reads the processor time in every gap; that costs time, so
+    // it is not among the timed rounds.
+    Range cpuGapWall;
+    const ChildResult g =
+        RunChild({self.string(), "--child-window", mail.string(), count, "--cpu-gaps"});
+    if (g.ok) {
+      cpuGap.Add(g.values.at("cpugap"));
+      cpuGapWall.Add(g.values.at("gap"));
+    }
     std::printf("%d messages, %d rounds (ranges over the rounds)\n", messages, rounds);
     if (!windowOnly)
       std::printf("  core RunImport      wall %s s  cpu %s s  peak %s MB\n",
@@ -415,6 +427,8 @@ int RunParent(int argc, char** argv) {
         "  event gaps          longest in the walk %s ms; the one with the final sort and "
         "layout %s ms\n",
         gap.Text(1e3, "%.1f").c_str(), final.Text(1e3, "%.0f").c_str());
+    std::printf("  processor time      in the longest gap of the walk %s ms (wall %s ms)\n",
+                cpuGap.Text(1e3, "%.1f").c_str(), cpuGapWall.Text(1e3, "%.1f").c_str());
     if (!cliTime.values.empty())
       std::printf("  mervatil-cli import wall %s s  peak %s MB\n", cliTime.Text(1, "%.3f").c_str(),
                   cliMb.Text(1, "%.0f").c_str());
@@ -433,7 +447,13 @@ int main(int argc, char** argv) {
   using namespace mervatil::bench;
   if (argc >= 4 && std::string(argv[1]) == "--child-core")
     return RunCore(argv[2], std::atoi(argv[3]));
-  if (argc >= 4 && std::string(argv[1]) == "--child-window")
-    return RunWindow(argv[2], std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "--sorts");
+  if (argc >= 4 && std::string(argv[1]) == "--child-window") {
+    const auto flag = [&](const char* name) {
+      for (int i = 4; i < argc; ++i)
+        if (std::string(argv[i]) == name) return true;
+      return false;
+    };
+    return RunWindow(argv[2], std::atoi(argv[3]), flag("--sorts"), flag("--cpu-gaps"));
+  }
   return RunParent(argc, argv);
 }
