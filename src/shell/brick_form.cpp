@@ -395,6 +395,7 @@ void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
 }
 
 void TBrickForm::SMSListMouseEvent(const QMouseEvent& mouse) {
+  smsListModel_->AnnounceChanges();  // every row counts, also during an import
   const QPoint at = mouse.position().toPoint();
   const QModelIndex cell = SMSList->indexAt(at);
   if (mouse.type() == QEvent::MouseButtonRelease) {
