@@ -1,70 +1,95 @@
 #include "cli/import_command.h"
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/import_progress.h"
 #include "cli/list_json.h"
+#include "contacts/contact_file.h"
 #include "contacts/contact_list.h"
 #include "export/message_export.h"
 #include "import/import_run.h"
 #include "listview/sms_list_compare.h"
 #include "platform/codepage.h"
+#include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 
 namespace mervatil::cli {
 namespace {
 
-// One contact line per line of a UTF-8 file.
-void LoadContacts(const std::string& file, ContactList& contacts) {
-  const std::string text = ReadFileBytes(file);
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    contacts.Add(Utf8ToCp1252(line));
-    begin = end + 1;
-  }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void Warn(const std::string& text) {
+  std::fprintf(stderr, "mervatil-cli: %s\n", text.c_str());
 }
 
-void WriteJson(const MessageList& list, const ImportOptions& options) {
-  if (!options.outputFile) {
-    WriteMessagesAsJson(list, stdout, "standard output");
-    return;
+void LoadContacts(const std::string& file, ContactList& contacts) {
+  const ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
+  for (const VCardWarning& warning : contents.warnings)
+    Warn(file + ":" + std::to_string(warning.line) + ": " + warning.reason);
+  for (const std::string& line : contents.lines) contacts.Add(line);
+}
+
+bool ToStandardOutput(const ImportOptions& options) {
+  return !options.outputFile || *options.outputFile == "-";
+}
+
+// Why the folder cannot be listed, or nothing when it can.
+std::optional<std::string> FolderProblem(const std::string& folder) {
+  errno = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::generic_category().message(errno ? errno : EIO);
+  ::closedir(dir);
+  return std::nullopt;
+}
+
+std::string Document(const MessageList& list, const ImportOptions& options) {
+  switch (options.format) {
+    case ListFormat::Json:
+      return MessagesAsJson(list);
+    case ListFormat::Html:
+      return ExportDocument(list, ExportFormat::Html, {options.folder, LocalNow()});
+    case ListFormat::Rtf:
+      return ExportDocument(list, ExportFormat::Rtf, {options.folder, LocalNow()});
+    case ListFormat::Text:
+    case ListFormat::Csv:
+      break;
   }
-  const std::string& path = *options.outputFile;
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  errno = 0;
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), options.append ? "ab" : "wb"));
-  if (!file) throw IoError(errno ? errno : EIO, path);
-  WriteMessagesAsJson(list, file.get(), path);
-  errno = 0;
-  if (std::fclose(file.release()) != 0) throw IoError(errno ? errno : EIO, path);
+  std::string bytes = ExportDocument(
+      list, options.format == ListFormat::Csv ? ExportFormat::Csv : ExportFormat::Text);
+  if (options.encoding == TextEncoding::Windows1252) return bytes;
+  return Cp1252ToUtf8(bytes);
+}
+
+// A byte order mark belongs at the start of a file only.
+bool StartsTheFile(const ImportOptions& options) {
+  if (ToStandardOutput(options) || !options.append) return true;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(*options.outputFile, error);
+  return error || size == 0;
 }
 
 void WriteList(const MessageList& list, const ImportOptions& options) {
-  if (options.format == ListFormat::Json) {
-    WriteJson(list, options);
+  std::string bytes = Document(list, options);
+  if (options.byteOrderMark && StartsTheFile(options)) bytes.insert(0, kByteOrderMark);
+  if (ToStandardOutput(options)) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+      throw IoError(errno ? errno : EIO, "standard output");
     return;
   }
-  const ExportFormat format =
-      options.format == ListFormat::Csv ? ExportFormat::Csv : ExportFormat::Text;
-  if (options.outputFile) {
-    ExportMessagesToFile(list, format, *options.outputFile,
-                         options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
-  } else {
-    WriteMessages(list, format, stdout, "standard output");
-  }
+  WriteExportFile(*options.outputFile, bytes,
+                  options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
 }
 
 }  // namespace
@@ -73,21 +98,24 @@ int RunImportCommand(const ImportOptions& options) {
   // The time texts follow the user's locale, as in the window.
   std::setlocale(LC_TIME, "");
 
+  if (!LooksLikeMailFolder(options.folder)) {
+    Warn(options.folder +
+         ": this seems to be the wrong folder: the path must contain a folder named Mail");
+    return kExitFailure;
+  }
   ContactList contacts;
   if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
+  const std::optional<std::string> unreadable = FolderProblem(options.folder);
 
-  MessageList list;
-  const std::string order = std::to_string(options.sortOrder);
-  list.SetSortProcedure(
-      [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
-
-  ImportProgress progress(list);
+  // Imported under the numbers, so that a filter sees both number and name.
+  MessageList imported;
+  ImportProgress progress(imported);
   std::optional<std::filesystem::path> log;
   if (options.logFile) log = *options.logFile;
   // A file that fails ends the walk; what was found up to it is still written.
   std::optional<std::string> failure;
   try {
-    if (!RunImport(list, contacts, options.folder, log, progress)) return kExitFailure;
+    RunImport(imported, ContactList(), options.folder, log, progress);
   } catch (const IoError& error) {
     failure = error.what();
   } catch (const ConversionError& error) {
@@ -95,10 +123,20 @@ int RunImportCommand(const ImportOptions& options) {
   }
   progress.HideWaitBox();
 
+  MessageList list;
+  const std::string order = std::to_string(options.sortOrder);
+  list.SetSortProcedure(
+      [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
+  CopyMatchingMessages(imported, contacts, options.filter, list);
+
   WriteList(list, options);
   FlushStandardOutput();
+  if (unreadable) {
+    Warn(options.folder + ": the folder could not be read: " + *unreadable);
+    return kExitFailure;
+  }
   if (failure) {
-    std::fprintf(stderr, "mervatil-cli: %s\n", failure->c_str());
+    Warn(*failure);
     return kExitFailure;
   }
   return kExitOk;

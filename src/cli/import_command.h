@@ -3,18 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "export/message_filter.h"
+
 namespace mervatil::cli {
 
-enum class ListFormat { Text, Csv, Json };
+enum class ListFormat { Text, Csv, Json, Html, Rtf };
+enum class TextEncoding { Utf8, Windows1252 };
 
 struct ImportOptions {
   std::string folder;
-  std::optional<std::string> contactsFile;  // UTF-8 lines
+  std::optional<std::string> contactsFile;  // contact lines (UTF-8) or vCards
   int sortOrder = 1;
   ListFormat format = ListFormat::Text;
-  std::optional<std::string> outputFile;  // standard output when not given
+  TextEncoding encoding = TextEncoding::Utf8;  // of txt and csv
+  bool byteOrderMark = false;                  // for txt and csv in UTF-8
+  std::optional<std::string> outputFile;       // standard output when not given or "-"
   bool append = false;
   std::optional<std::string> logFile;
+  MessageFilter filter;  // texts in Windows-1252
 };
 
 // Imports the Mail folder tree and writes the message list. Returns the exit status.

@@ -1,15 +1,14 @@
 #include "cli/list_json.h"
 
-#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "platform/codepage.h"
-#include "platform/errors.h"
 
 namespace mervatil::cli {
 
-void WriteMessagesAsJson(const MessageList& list, std::FILE* out, const std::string& fileName) {
+std::string MessagesAsJson(const MessageList& list) {
   using Json = nlohmann::ordered_json;
+  std::string out;
   for (std::size_t i = 0; i < list.Count(); ++i) {
     const MessageItem& item = list.ItemAt(i);
     Json line;
@@ -22,11 +21,9 @@ void WriteMessagesAsJson(const MessageList& list, std::FILE* out, const std::str
     line["text"] = Cp1252ToUtf8(item.SubItem(kTextSubItem));
     line["file"] = item.SubItem(kFileSubItem);
     // A file name need not be valid UTF-8; replacing its bad bytes beats losing the message.
-    const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size())
-      throw IoError(errno ? errno : EIO, fileName);
+    out += line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   }
+  return out;
 }
 
 }  // namespace mervatil::cli

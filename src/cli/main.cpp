@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <exception>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/import_command.h"
+#include "cli/import_options.h"
 #include "cli/show_command.h"
 
 int main(int argc, char** argv) {
@@ -35,33 +35,16 @@ int main(int argc, char** argv) {
   show->add_option("FILE", showFiles, "Message files")->required();
 
   ImportOptions importOptions;
+  ImportChoices choices;
   CLI::App* import = app.add_subcommand(
       "import", "Import a Mail folder tree and write its message list (text by default)");
-  import->add_option("FOLDER", importOptions.folder, "The Mail folder")->required();
-  import->add_option("--contacts", importOptions.contactsFile,
-                     "Contact lines \"<number>=<name>\", one per line (UTF-8)");
-  import
-      ->add_option("--sort", importOptions.sortOrder,
-                   "0 date and time, 1 number or name, 2 in/out then date and time, 3 in/out "
-                   "then number or name")
-      ->check(CLI::Range(0, 3))
-      ->capture_default_str();
-  import->add_option("--format", importOptions.format, "txt, csv (as the export files) or json")
-      ->transform(
-          CLI::CheckedTransformer(std::map<std::string, ListFormat>{{"txt", ListFormat::Text},
-                                                                    {"csv", ListFormat::Csv},
-                                                                    { "json",
-                                                                      ListFormat::Json }},
-                                  CLI::ignore_case));
-  CLI::Option* output = import->add_option("--output", importOptions.outputFile,
-                                           "Write to this file instead of standard output");
-  import->add_flag("--append", importOptions.append, "Append to the output file")->needs(output);
-  import->add_option("--log", importOptions.logFile, "Write the import log to this file");
+  AddImportOptions(*import, importOptions, choices);
 
   try {
     app.parse(argc, argv);
     if (!decode->parsed() && !show->parsed() && !import->parsed())
       throw CLI::RequiredError("A verb (decode, show or import)");
+    if (import->parsed()) CompleteImportOptions(*import, choices, importOptions);
   } catch (const CLI::ParseError& error) {
     // CLI11 gives each kind of usage error its own code; callers only need to tell them apart
     // from a file that failed.

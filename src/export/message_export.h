@@ -1,28 +1,38 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "export/export_file.h"
 #include "import/message_list.h"
+#include "platform/local_date_time.h"
 
 namespace mervatil {
 
 inline constexpr const char* kTextExportFileName = "messages.txt";
 inline constexpr const char* kCsvExportFileName = "messages.csv";
+inline constexpr const char* kHtmlExportFileName = "messages.html";
+inline constexpr const char* kRtfExportFileName = "messages.rtf";
 
-enum class ExportFormat { Text, Csv };
-enum class ExportFileMode { Overwrite, Append };
+enum class ExportFormat { Text, Csv, Html, Rtf };
 
-// Writes the whole list, in its order, in the export layout of the format: Windows-1252 bytes,
-// CR LF line ends, each line handed to the system at once. fileName names the destination in
-// errors. Throws IoError when a line cannot be written.
-void WriteMessages(const MessageList& list, ExportFormat format, std::FILE* out,
-                   const std::string& fileName);
+// What the HTML and RTF documents say above the messages.
+struct ExportHeading {
+  std::string mailFolder;  // the system's own bytes, as imported from
+  LocalDateTime exportedAt;
+};
 
-// Creates the file anew or appends to it, writes the list and closes the file, also on failure.
-// Throws IoError naming the file when it cannot be opened or written.
+// The whole export file, the list in its order:
+// - Text and Csv: the export layout, Windows-1252 bytes, CR LF line ends;
+// - Html: one UTF-8 HTML5 document;
+// - Rtf: one RTF document in code page 1252.
+std::string ExportDocument(const MessageList& list, ExportFormat format,
+                           const ExportHeading& heading = {});
+
+// Writes the document to the file whole or not at all (see WriteExportFile). Appending makes
+// sense for Text and Csv only. Throws IoError naming the file.
 void ExportMessagesToFile(const MessageList& list, ExportFormat format,
-                          const std::filesystem::path& path, ExportFileMode mode);
+                          const std::filesystem::path& path, ExportFileMode mode,
+                          const ExportHeading& heading = {});
 
 }  // namespace mervatil

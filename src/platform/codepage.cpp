@@ -133,4 +133,20 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string ReplaceInvalidUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::size_t length = DecodeUtf8Front(utf8).length;
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      utf8.remove_prefix(1);
+    } else {
+      out.append(utf8.substr(0, length));
+      utf8.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
 }  // namespace mervatil

@@ -13,4 +13,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// UTF-8 kept as it is, each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string ReplaceInvalidUtf8(std::string_view utf8);
+
 }  // namespace mervatil

@@ -274,7 +274,8 @@ void TBrickForm::ExportChoice(int index) {
   ExportOptionLabel->setText(QString::number(index));
   try {
     ExportMessages(messages_, exportOption_,
-                   std::filesystem::path(ToNativePath(locations_.exportFolder)), *this);
+                   std::filesystem::path(ToNativePath(locations_.exportFolder)), importedFolder_,
+                   *this);
   } catch (const std::exception& error) {
     dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
   }
@@ -493,6 +494,8 @@ void TBrickForm::resizeEvent(QResizeEvent* event) {
 
 void TBrickForm::ImportMessages() {
   const std::string folderText = ToNativePath(DirEdit->text());
+  // The HTML and RTF exports name the folder the listed messages came from.
+  if (LooksLikeMailFolder(folderText)) importedFolder_ = folderText;
   RunImport(messages_, contacts_, folderText,
             std::filesystem::path(ToNativePath(locations_.dataFolder + kImportLogFileName)), *this);
 }

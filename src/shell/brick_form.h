@@ -150,6 +150,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   int sortOption_ = 1;
   int exportOption_ = 1;
   QElapsedTimer waitBoxPainted_;  // during an import: when the wait box was last let paint
+  std::string importedFolder_;    // what the listed messages were imported from
 
   MessageList messages_;
   ContactList contacts_;

@@ -1,10 +1,16 @@
 #include "export/export_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "message_list_fill.h"
@@ -49,7 +55,7 @@ class ExportRunTest : public ::testing::Test {
 const std::string kTextExport = "Message from: Anna\r\n07.01.2002 / 10:15:06\r\nHi\r\n\r\n";
 
 TEST_F(ExportRunTest, TextExportShowsWaitTextWritesAndEndsWithReady) {
-  ExportMessages(list_, kTextExportOption, folder_.path(), ui_);
+  ExportMessages(list_, kTextExportOption, folder_.path(), "/media/Mail", ui_);
   EXPECT_EQ(Read("messages.txt"), kTextExport);
   EXPECT_EQ(ui_.calls,
             (std::vector<std::string>{"show Please wait while SMS messages are exported (TXT)...",
@@ -57,10 +63,10 @@ TEST_F(ExportRunTest, TextExportShowsWaitTextWritesAndEndsWithReady) {
 }
 
 TEST_F(ExportRunTest, AnExistingFileIsOverwrittenOrAppendedToAsAnswered) {
-  ExportMessages(list_, kCsvExportOption, folder_.path(), ui_);
+  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
   ui_.calls.clear();
   ui_.overwrite = false;
-  ExportMessages(list_, kCsvExportOption, folder_.path(), ui_);
+  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
   const std::string once =
       "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
       "\"\";\"Anna\";\"07.01.2002\";\"10:15:06\";\"Hi\"\r\n";
@@ -69,21 +75,95 @@ TEST_F(ExportRunTest, AnExistingFileIsOverwrittenOrAppendedToAsAnswered) {
             "ask Caution! File exists already!\r\nOverwrite [Press \"Yes\"] or Append [Press "
             "\"No\"] ?");
   ui_.overwrite = true;
-  ExportMessages(list_, kCsvExportOption, folder_.path(), ui_);
+  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
   EXPECT_EQ(Read("messages.csv"), once);
 }
 
-TEST_F(ExportRunTest, HtmlAndRtfWriteNothingButStillPause) {
-  for (const int option : {1, 2}) {
+TEST_F(ExportRunTest, HtmlAndRtfAreWrittenWithTheirOwnWaitTexts) {
+  const struct {
+    int option;
+    const char* file;
+    const char* wait;
+    const char* start;
+  } cases[] = {
+      {kHtmlExportOption, "messages.html", "HTML", "<!DOCTYPE html>"},
+      {kRtfExportOption, "messages.rtf", "RTF", "{\\rtf1\\ansi\\ansicpg1252"},
+  };
+  for (const auto& c : cases) {
     ui_.calls.clear();
-    ExportMessages(list_, option, folder_.path(), ui_);
-    EXPECT_EQ(ui_.calls, (std::vector<std::string>{"text Ready! ", "pause", "hide"}));
+    ExportMessages(list_, c.option, folder_.path(), "/media/Mail", ui_);
+    EXPECT_EQ(ui_.calls, (std::vector<std::string>{std::string("show Please wait while SMS "
+                                                               "messages are exported (") +
+                                                       c.wait + ")...",
+                                                   "text Ready! ", "pause", "hide"}));
+    const std::string document = Read(c.file);
+    EXPECT_EQ(document.rfind(c.start, 0), 0u) << document;
+    EXPECT_NE(document.find("/media/Mail"), std::string::npos);
   }
-  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(ExportRunTest, AnExistingDocumentIsReplacedOnYesAndLeftAloneOnNo) {
+  for (const auto& [option, file] : {std::pair{kHtmlExportOption, "messages.html"},
+                                     std::pair{kRtfExportOption, "messages.rtf"}}) {
+    std::ofstream(folder_ / file) << "old";
+    ui_.calls.clear();
+    ui_.overwrite = false;
+    ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
+    EXPECT_EQ(Read(file), "old");
+    EXPECT_EQ(ui_.calls[1], "ask Caution! File exists already!\r\nOverwrite it?");
+    EXPECT_EQ(ui_.calls.back(), "hide");
+    ui_.overwrite = true;
+    ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
+    EXPECT_NE(Read(file).find("Anna"), std::string::npos);
+  }
+}
+
+// The disk fills up while the export is written: a child process may write 4 KiB at most. The
+// error names the file, and the file exported before is still there as it was.
+TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
+  for (int i = 0; i < 200; ++i)
+    testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
+                        std::string(100, 'x'));
+  for (const auto& [option, file] :
+       {std::pair{kTextExportOption, "messages.txt"}, std::pair{kCsvExportOption, "messages.csv"},
+        std::pair{kHtmlExportOption, "messages.html"},
+        std::pair{kRtfExportOption, "messages.rtf"}}) {
+    const std::string earlier = "the earlier export";
+    std::ofstream(folder_ / file) << earlier;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Past the limit a write fails with EFBIG instead of ending the process.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      int status = 1;
+      try {
+        ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
+      } catch (const IoError& error) {
+        status = error.path() == (folder_ / file).string() && error.code().value() == EFBIG &&
+                         std::string(error.what()).find(file) != std::string::npos
+                     ? 0
+                     : 2;
+      }
+      _exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file << " " << status;
+    EXPECT_EQ(Read(file), earlier) << file;
+    // No half-written file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << file;
+    std::filesystem::remove(folder_ / file);
+  }
 }
 
 TEST_F(ExportRunTest, AFailedExportHidesTheWaitBoxAndIsPassedOn) {
-  EXPECT_THROW(ExportMessages(list_, kTextExportOption, folder_ / "missing", ui_), IoError);
+  EXPECT_THROW(ExportMessages(list_, kTextExportOption, folder_ / "missing", "/media/Mail", ui_),
+               IoError);
   EXPECT_EQ(ui_.calls.back(), "hide");
 }
 

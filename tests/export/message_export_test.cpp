@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -172,49 +173,21 @@ TEST_F(MessageExportTest, FullDeviceThrowsIoError) {
   }
 }
 
-#ifdef __GLIBC__
-// Records what reaches the file system, one entry per hand-over from the stream's buffer.
-ssize_t RecordWrite(void* cookie, const char* data, size_t size) {
-  static_cast<std::vector<std::string>*>(cookie)->emplace_back(data, size);
-  return static_cast<ssize_t>(size);
+TEST_F(MessageExportTest, AFileReachedThroughALinkIsReplacedWhereItLiesWithItsPermissions) {
+  Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
+  const std::filesystem::path real = folder_ / "real.txt";
+  std::ofstream(real) << "old";
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("real.txt", file_);
+  ExportMessagesToFile(list_, ExportFormat::Text, file_, ExportFileMode::Append);
+  EXPECT_TRUE(std::filesystem::is_symlink(file_));
+  EXPECT_EQ(ReadFileBytes(real), "oldMessage to: 1\r\n24.12.2001 / 18:05:09\r\nx\r\n\r\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+  // Nothing else is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
+                          std::filesystem::directory_iterator()),
+            2);
 }
-
-TEST_F(MessageExportTest, EachLineIsHandedOverAtOnce) {
-  AddReceivedAndSent();
-  std::vector<std::string> handedOver;
-  std::FILE* out = fopencookie(&handedOver, "wb", {nullptr, RecordWrite, nullptr, nullptr});
-  ASSERT_NE(out, nullptr);
-  std::vector<char> buffer(1 << 16);
-  setvbuf(out, buffer.data(), _IOFBF, buffer.size());
-  WriteMessages(list_, ExportFormat::Csv, out, "cookie");
-  std::fclose(out);
-
-  EXPECT_EQ(handedOver, (std::vector<std::string>{
-                            "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n",
-                            "\"\";\"Anna\";\"24.12.2001\";\"18:05:09\";\"Frohe Weihnachten, "
-                            "s\xFC\xDF!\"\r\n",
-                            "\"+49 170 1234567\";\"\";\"25.12.2001\";\"09:00:00\";\"Danke\"\r\n"}));
-}
-
-ssize_t RefuseWrite(void*, const char*, size_t) {
-  errno = EDQUOT;
-  return -1;
-}
-
-TEST_F(MessageExportTest, RefusedWriteThrowsIoErrorWithTheSystemsReason) {
-  AddReceivedAndSent();
-  std::FILE* out = fopencookie(nullptr, "wb", {nullptr, RefuseWrite, nullptr, nullptr});
-  ASSERT_NE(out, nullptr);
-  try {
-    WriteMessages(list_, ExportFormat::Text, out, "messages.txt");
-    ADD_FAILURE() << "no exception";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.path(), "messages.txt");
-    EXPECT_EQ(error.code().value(), EDQUOT);
-  }
-  std::fclose(out);
-}
-#endif
 
 }  // namespace
 }  // namespace mervatil
