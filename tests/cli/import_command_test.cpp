@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "mail_builder.h"
 #include "mail_tree.h"
+#include "platform/codepage.h"
 #include "program_run.h"
 #include "temp_folder.h"
 
@@ -54,35 +57,144 @@ class ImportCommandTest : public ::testing::Test {
   std::filesystem::path mail_;
 };
 
-TEST_F(ImportCommandTest, WritesTheListAsTheTextExportInTheChosenOrder) {
+const std::string kTextSortedByTime =
+    "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n"
+    "Message from: +49123\r\n07.01.2002 / 10:15:06\r\nGr\xFC\xDF"
+    "e \"dich\"\r\n\r\n";
+
+TEST_F(ImportCommandTest, WritesTheTextExportInUtf8OrAsTheWindowsBytes) {
   WriteMessages();
-  const ProgramResult result = Run({"import", mail_.string(), "--sort", "0"});
+  ProgramResult result = Run({"import", mail_.string(), "--sort", "0"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out,
-            "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n"
-            "Message from: +49123\r\n07.01.2002 / 10:15:06\r\nGr\xFC\xDF"
-            "e \"dich\"\r\n\r\n");
+  EXPECT_EQ(result.out, Cp1252ToUtf8(kTextSortedByTime));
   EXPECT_EQ(result.err, "");
+  result = Run({"import", mail_.string(), "--sort", "0", "--encoding", "windows-1252"});
+  EXPECT_EQ(result.out, kTextSortedByTime);
+  // "-" is standard output, not a file of that name.
+  result = Run({"import", mail_.string(), "--sort", "0", "--output", "-"});
+  EXPECT_EQ(result.out, Cp1252ToUtf8(kTextSortedByTime));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "-"));
 }
 
 TEST_F(ImportCommandTest, CsvWithContactsAndAppend) {
   WriteMessages();
-  std::ofstream(folder_ / "contacts.txt") << "+49123=J\xC3\xBCrgen\r\n0171=Ute\n";
+  std::ofstream(folder_ / "contacts.txt") << "\xEF\xBB\xBF+49123=J\xC3\xBCrgen\r\n0171=Ute\n";
   const std::vector<std::string> arguments = {"import",     mail_.string(),
                                               "--format",   "csv",
+                                              "--encoding", "windows-1252",
                                               "--contacts", (folder_ / "contacts.txt").string(),
                                               "--output",   (folder_ / "out.csv").string()};
   ASSERT_EQ(Run(arguments).exitCode, 0);
   std::vector<std::string> appending = arguments;
   appending.push_back("--append");
   ASSERT_EQ(Run(appending).exitCode, 0);
-  // Default order 1: by name.
+  // Default order 1: by name. The byte order mark does not hide the first contact.
   const std::string once =
       "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
       "\"\";\"J\xFCrgen\";\"07.01.2002\";\"10:15:06\";\"Gr\xFC\xDF"
       "e \"\"dich\"\"\"\r\n"
       "\"Ute\";\"\";\"06.01.2002\";\"09:00:00\";\"Ja\"\r\n";
   EXPECT_EQ(Read("out.csv"), once + once);
+}
+
+TEST_F(ImportCommandTest, CsvWithByteOrderMarkHasItOnceAtTheStart) {
+  WriteMessages();
+  const std::vector<std::string> arguments = {"import",
+                                              mail_.string(),
+                                              "--format",
+                                              "csv",
+                                              "--bom",
+                                              "--output",
+                                              (folder_ / "b.csv").string()};
+  ASSERT_EQ(Run(arguments).exitCode, 0);
+  std::vector<std::string> appending = arguments;
+  appending.push_back("--append");
+  ASSERT_EQ(Run(appending).exitCode, 0);
+  const std::string csv = Read("b.csv");
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF\"To\";", 0), 0u) << csv;
+  EXPECT_EQ(csv.find("\xEF\xBB\xBF", 3), std::string::npos);
+  EXPECT_NE(csv.find("Gr\xC3\xBC\xC3\x9F"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, FiltersCombine) {
+  WriteMessages();
+  samples::WriteMailTree(
+      mail_, {{"00100000/00100004", samples::BuildSmsBytes({Direction::Received, "0171", "Kino?"}),
+               LocalDateTime{2002, 1, 8, 23, 59, 58}}});
+  std::ofstream(folder_ / "contacts.txt") << "0171=Ute\n";
+  const auto shown = [&](std::vector<std::string> filter) {
+    std::vector<std::string> arguments = {"import",     mail_.string(),
+                                          "--format",   "json",
+                                          "--sort",     "0",
+                                          "--contacts", (folder_ / "contacts.txt").string()};
+    arguments.insert(arguments.end(), filter.begin(), filter.end());
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> texts;
+    for (std::size_t at = 0; (at = result.out.find("\"text\":\"", at)) != std::string::npos;) {
+      at += 8;
+      texts.push_back(result.out.substr(at, result.out.find('"', at) - at));
+    }
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(shown({}), (Texts{"Ja",
+                              "Gr\xC3\xBC\xC3\x9F"
+                              "e \\",
+                              "Kino?"}));
+  EXPECT_EQ(shown({"--party", "UTE"}), (Texts{"Ja", "Kino?"}));
+  EXPECT_EQ(shown({"--party", "017"}), (Texts{"Ja", "Kino?"}));
+  EXPECT_EQ(shown({"--direction", "received", "--party", "ute"}), (Texts{"Kino?"}));
+  EXPECT_EQ(shown({"--grep", "GR\xC3\x9C\xC3\x9F"}), (Texts{"Gr\xC3\xBC\xC3\x9F"
+                                                            "e \\"}));
+  EXPECT_EQ(shown({"--since", "2002-01-07", "--until", "2002-01-08"}), (Texts{"Gr\xC3\xBC\xC3\x9F"
+                                                                              "e \\",
+                                                                              "Kino?"}));
+  EXPECT_EQ(shown({"--until", "2002-01-06"}), (Texts{"Ja"}));
+}
+
+TEST_F(ImportCommandTest, VCardContactsNameTheMessagesAndABrokenCardIsReported) {
+  WriteMessages();
+  std::ofstream(folder_ / "people.vcf")
+      << "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;"
+         "J=C3=BCrgen\r\nTEL;CELL:+49 123\r\nTEL;HOME:0171\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN:Broken\r\nTEL 5\r\nEND:VCARD\r\n";
+  const ProgramResult result =
+      Run({"import", mail_.string(), "--contacts", (folder_ / "people.vcf").string()});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("Message from: J\xC3\xBCrgen M\xC3\xBCller\r\n"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("Message to: J\xC3\xBCrgen M\xC3\xBCller\r\n"), std::string::npos);
+  EXPECT_EQ(result.err, "mervatil-cli: " + (folder_ / "people.vcf").string() +
+                            ":9: card skipped: a property without \":\"\n");
+}
+
+TEST_F(ImportCommandTest, HtmlAndRtfDocuments) {
+  WriteMessages();
+  ProgramResult result = Run(
+      {"import", mail_.string(), "--format", "html", "--output", (folder_ / "m.html").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string html = Read("m.html");
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(html.find("Gr\xC3\xBC\xC3\x9F"
+                      "e &quot;dich&quot;"),
+            std::string::npos);
+  EXPECT_NE(html.find("2 messages from <span class=\"folder\">" + mail_.string() + "</span>"),
+            std::string::npos);
+  result = Run({"import", mail_.string(), "--format", "rtf"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
+  EXPECT_NE(result.out.find("Gr\\'fc\\'df"
+                            "e \"dich\""),
+            std::string::npos);
+}
+
+TEST_F(ImportCommandTest, AFolderThatCannotBeReadIsReportedAfterTheEmptyList) {
+  const ProgramResult result = Run({"import", mail_.string(), "--format", "csv"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n");
+  EXPECT_EQ(result.err, "mervatil-cli: " + mail_.string() + ": the folder could not be read: " +
+                            std::generic_category().message(ENOENT) + "\n");
 }
 
 TEST_F(ImportCommandTest, JsonLinesInUtf8AndTheLog) {
@@ -109,7 +221,8 @@ TEST_F(ImportCommandTest, WrongFolderIsRefused) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "mervatil-cli: " + (folder_ / "mail").string() +
-                            ": this seems to be the wrong folder. Please go to setup again.\n");
+                            ": this seems to be the wrong folder: the path must contain a folder "
+                            "named Mail\n");
 }
 
 TEST_F(ImportCommandTest, AFailingFileEndsTheWalkButWhatWasFoundIsWritten) {
@@ -126,17 +239,46 @@ TEST_F(ImportCommandTest, AFailingFileEndsTheWalkButWhatWasFoundIsWritten) {
   EXPECT_NE(result.err.find((mail_ / "F" / "2").string()), std::string::npos) << result.err;
 }
 
-TEST_F(ImportCommandTest, UsageErrorsExitWith2) {
-  const std::string folder = mail_.string();
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"import", folder, "--append"},
-        std::vector<std::string>{"import", folder, "--sort", "4"},
-        std::vector<std::string>{"import", folder, "--format", "xml"},
-        std::vector<std::string>{"import"}}) {
+struct UsageCase {
+  std::vector<std::string> options;
+  std::string named;  // what the message must mention
+};
+
+TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
+  const std::string same = (folder_ / "same").string();
+  const UsageCase cases[] = {
+      {{"--append"}, "--output"},
+      {{"--sort", "4"}, "{0,1,2,3}"},
+      {{"--sort", "0x1"}, "{0,1,2,3}"},
+      {{"--sort", "1.0"}, "{0,1,2,3}"},
+      {{"--format", "xml"}, "xml not in {txt,csv,json,html,rtf}"},
+      {{"--encoding", "latin1"}, "{utf-8,windows-1252}"},
+      {{"--format", "json", "--encoding", "utf-8"}, "--encoding"},
+      {{"--bom", "--encoding", "windows-1252"}, "--bom"},
+      {{"--format", "rtf", "--append", "--output", same}, "--append"},
+      {{"--direction", "both"}, "{sent,received}"},
+      {{"--since", "2002-02-30"}, "YYYY-MM-DD"},
+      {{"--until", "7.1.2002"}, "YYYY-MM-DD"},
+      {{"--output", same, "--log", (folder_ / "." / "same").string()}, "--log"},
+  };
+  for (const UsageCase& c : cases) {
+    std::vector<std::string> arguments = {"import", mail_.string()};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ProgramResult result = Run(arguments);
-    EXPECT_EQ(result.exitCode, 2) << arguments.back();
-    EXPECT_NE(result.err, "");
+    EXPECT_EQ(result.exitCode, 2) << c.options.front();
+    EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("->"), std::string::npos) << result.err;
   }
+  EXPECT_FALSE(std::filesystem::exists(same));
+  EXPECT_EQ(Run({"import"}).exitCode, 2);
+}
+
+TEST_F(ImportCommandTest, HelpNamesTheOptionsAndTheFormatsByName) {
+  const ProgramResult result = Run({"import", "--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  for (const char* option : {"--encoding", "--bom", "--party", "--direction", "--since", "--until",
+                             "--grep", "{txt,csv,json,html,rtf}", "{0,1,2,3}"})
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
 }  // namespace

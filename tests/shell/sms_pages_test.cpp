@@ -422,14 +422,40 @@ class SmsPagesTest : public QObject {
     form_->CBA3Click();
     Choose(0);
     QVERIFY(Read("messages.txt").startsWith("Message from: +49111\r\n07.01.2002 / 10:15:06\r\n"));
-    // HTML and RTF write nothing but are remembered.
+  }
+
+  void htmlAndRtfWriteTheirDocumentsAndAskBeforeReplacingOne() {
+    Import();
     form_->CBA3Click();
     Choose(1);
+    const QByteArray html = Read("messages.html");
+    QVERIFY(html.startsWith("<!DOCTYPE html>"));
+    QVERIFY(html.contains("+49111"));
+    QVERIFY(html.contains(QString::fromStdString((mail_->path() / "Mail").string()).toUtf8()));
     QCOMPARE(form_->ExportOption(), 1);
-    QCOMPARE(QDir(QString::fromStdString(program_->path().string()))
-                 .entryList({"messages.*"}, QDir::Files)
-                 .size(),
-             2);
+    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
+    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+    form_->CBA3Click();
+    Choose(2);
+    QVERIFY(Read("messages.rtf").startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    QVERIFY(dialogs_.questions.isEmpty());
+
+    // No leaves the document as it was; Yes writes it anew.
+    QFile file(Path("messages.html"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    dialogs_.yesNoAnswers = {false};
+    form_->CBA3Click();
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 2);
+    Choose(1);
+    QCOMPARE(dialogs_.questions, QStringList({"Caution!|File exists already!\nOverwrite it?"}));
+    QCOMPARE(Read("messages.html"), QByteArray("kept"));
+    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+    dialogs_.yesNoAnswers = {true};
+    form_->CBA3Click();
+    Choose(1);
+    QVERIFY(Read("messages.html").startsWith("<!DOCTYPE html>"));
   }
 
   void anExportThatCannotWriteShowsTheError() {
