@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   locales xvfb xauth xdotool
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
+  # The tests read the HTML and RTF exports back with these.
   python3-html5lib unrtf
 )
 
