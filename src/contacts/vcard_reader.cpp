@@ -102,10 +102,14 @@ std::vector<LogicalLine> Unfold(const std::vector<PhysicalLine>& lines) {
     } else {
       logical.push_back({std::string(line.text), line.number});
     }
+    // Checked last to first: a long folded value (a photo) must not be scanned for every line.
     const std::string& text = logical.back().text;
-    const std::size_t colon = FindUnquoted(text, ':');
-    softBreak = colon != std::string::npos && !text.empty() && text.back() == '=' &&
-                IsQuotedPrintable(std::string_view(text).substr(0, colon));
+    softBreak = false;
+    if (!text.empty() && text.back() == '=') {
+      const std::size_t colon = FindUnquoted(text, ':');
+      softBreak =
+          colon != std::string::npos && IsQuotedPrintable(std::string_view(text).substr(0, colon));
+    }
   }
   return logical;
 }
