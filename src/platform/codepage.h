@@ -13,4 +13,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// A path in the system's own encoding (UTF-8 on Linux) as Windows-1252 text, for the texts of
+// the program that quote it; a character without a Windows-1252 form becomes "?".
+std::string NativePathToCp1252(std::string_view path);
+
 }  // namespace mervatil

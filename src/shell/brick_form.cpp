@@ -58,12 +58,9 @@ std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
   }
 }
 
-// A whole number in a caption, as the option labels carry them.
+// A whole number in a caption, as the option labels carry them: read as the sort reads it.
 std::optional<int> WholeNumber(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
+  return ReadOptionNumber(ToCp1252(text));
 }
 
 }  // namespace
