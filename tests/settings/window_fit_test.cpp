@@ -30,7 +30,7 @@ TEST(PullIntoView, BringsAWindowWhollyOffTheScreensBackAndLeavesAnOverlappingOne
   struct Case {
     const char* name;
     WindowPlacement frame;
-    const std::vector<ScreenArea>& areas;
+    std::vector<ScreenArea> areas;
     const char* expected;
   };
   const std::vector<Case> cases = {
