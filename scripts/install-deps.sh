@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   locales xvfb xauth xdotool
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
   # The tests read the HTML and RTF exports back with these.
@@ -29,8 +29,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read times back under a 24-hour and a 12-hour locale.
-for l in de_DE en_US; do
+# The tests read times back under a 24-hour and a 12-hour locale, and one whose time texts
+# Windows-1252 cannot hold.
+for l in de_DE en_US ko_KR; do
   if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
     echo "Generating the locale $l.UTF-8"
     # Not fatal: the tests that need it skip themselves.

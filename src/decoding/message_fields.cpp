@@ -4,6 +4,7 @@
 
 #include "decoding/message_decoder.h"
 #include "decoding/substitution_table.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 
 namespace mervatil {
@@ -75,7 +76,9 @@ TMessageRecord ReadMessageFields(std::string_view decoded, std::string_view path
 TMessageRecord ExtractMessageFields(const std::filesystem::path& path) {
   // One opening of the file gives its bytes and its time stamp.
   const FileContents file = ReadFileContents(path);
-  TMessageRecord record = ReadMessageFields(DecodeMessageBytes(file.bytes), path.string());
+  // The note is Windows-1252 text like the message it heads.
+  TMessageRecord record =
+      ReadMessageFields(DecodeMessageBytes(file.bytes), NativePathToCp1252(path.string()));
   if (record.Kind != kNotSms) record.DateTime = LocalFileTime(file.lastWrite, path.string());
   return record;
 }

@@ -1,7 +1,8 @@
 #include "listview/sms_list_compare.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "listview/options_panel.h"
 
 namespace mervatil {
 namespace {
@@ -31,10 +32,8 @@ struct Before {
 }  // namespace
 
 std::optional<int> ParseSortOrder(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < kByDateTime || value > kByDirectionCaption) return std::nullopt;
+  const std::optional<int> value = ReadOptionNumber(text);
+  if (!value || *value < kByDateTime || *value > kByDirectionCaption) return std::nullopt;
   return value;
 }
 

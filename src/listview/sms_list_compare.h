@@ -17,7 +17,8 @@ enum SortOrder : int {
 };
 inline constexpr int kDefaultSortOrder = kByCaption;
 
-// The sort order a text names: an integer from 0 to 3; nothing for any other text.
+// The sort order a text names: an option number (ReadOptionNumber) from 0 to 3; nothing for any
+// other text.
 std::optional<int> ParseSortOrder(std::string_view text);
 
 // The comparison of two items in the order that orderText names: negative puts a first,

@@ -149,4 +149,13 @@ std::string ReplaceInvalidUtf8(std::string_view utf8) {
   return out;
 }
 
+std::string NativePathToCp1252(std::string_view path) {
+#ifdef _WIN32
+  // Narrow paths there are already in the ANSI code page.
+  return std::string(path);
+#else
+  return Utf8ToCp1252(path);
+#endif
+}
+
 }  // namespace mervatil

@@ -1,12 +1,17 @@
 #include "platform/date_time_text.h"
 
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
 #ifndef _WIN32
 #include <langinfo.h>
+#include <locale.h>
 #endif
+
+#include "platform/codepage.h"
 
 #ifdef _WIN32
 #include <iomanip>
@@ -53,6 +58,68 @@ std::string Format(const LocalDateTime& value, const char* format) {
   return std::string(text, length);
 }
 
+// How the locale's time texts become the program's Windows-1252 texts.
+enum class TimeTexts {
+  kAsTheyAre,   // ASCII, or a system code page taken as it is
+  kFromUtf8,    // UTF-8 whose every character has a Windows-1252 form
+  kTwentyFour,  // characters that Windows-1252 lacks: "HH:MM:SS" instead
+};
+
+#ifndef _WIN32
+bool IsAscii(const std::string& text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+TimeTexts DecideTimeTexts() {
+  // Morning and afternoon, so that both day-period names are seen.
+  const std::string samples = Format({2002, 1, 7, 1, 2, 3}, "%X") + "|" +
+                              Format({2002, 1, 7, 13, 14, 15}, "%X") + "|" + nl_langinfo(T_FMT);
+  if (IsAscii(samples)) return TimeTexts::kAsTheyAre;
+  // The texts come in the code page of the time locale, which need not be that of LC_CTYPE.
+  bool utf8 = false;
+  if (const locale_t time = newlocale(LC_CTYPE_MASK, std::setlocale(LC_TIME, nullptr), nullptr)) {
+    const char* codeset = nl_langinfo_l(CODESET, time);
+    utf8 = std::strcmp(codeset, "UTF-8") == 0;
+    freelocale(time);
+  }
+  if (utf8 && Cp1252ToUtf8(Utf8ToCp1252(samples)) == samples) return TimeTexts::kFromUtf8;
+  return TimeTexts::kTwentyFour;
+}
+#endif
+
+// Decided once per time locale: the texts are read back by the same rule that wrote them.
+TimeTexts CurrentTimeTexts() {
+#ifdef _WIN32
+  return TimeTexts::kAsTheyAre;
+#else
+  thread_local std::string decidedFor;
+  thread_local TimeTexts decided = TimeTexts::kAsTheyAre;
+  const char* name = std::setlocale(LC_TIME, nullptr);
+  if (!name) return TimeTexts::kAsTheyAre;
+  if (decidedFor != name) {
+    decided = DecideTimeTexts();
+    decidedFor = name;
+  }
+  return decided;
+#endif
+}
+
+std::string InProgramCodePage(const std::string& text, TimeTexts texts) {
+  return texts == TimeTexts::kFromUtf8 ? Utf8ToCp1252(text) : text;
+}
+
+// The text and format that strptime reads under the current time locale.
+std::string InLocaleCodePage(std::string_view text, TimeTexts texts) {
+  return texts == TimeTexts::kFromUtf8 ? Cp1252ToUtf8(text) : std::string(text);
+}
+
+const char* LongTimeFormat(TimeTexts texts) {
+  return texts == TimeTexts::kTwentyFour ? "%H:%M:%S" : "%X";
+}
+
 }  // namespace
 
 std::string FormatShortDate(const LocalDateTime& value) {
@@ -62,13 +129,16 @@ std::string FormatShortDate(const LocalDateTime& value) {
 }
 
 std::string FormatLongTime(const LocalDateTime& value) {
-  return Format(value, "%X");
+  const TimeTexts texts = CurrentTimeTexts();
+  return InProgramCodePage(Format(value, LongTimeFormat(texts)), texts);
 }
 
 std::string FormatTimeWithoutSeconds(const LocalDateTime& value) {
 #ifdef _WIN32
   return Format(value, "%H:%M");
 #else
+  const TimeTexts texts = CurrentTimeTexts();
+  if (texts == TimeTexts::kTwentyFour) return Format(value, "%H:%M");
   // The locale's own format for %X, with the composite conversions spelled out.
   std::string format = nl_langinfo(T_FMT);
   for (std::size_t at; (at = format.find("%T")) != std::string::npos;)
@@ -78,12 +148,13 @@ std::string FormatTimeWithoutSeconds(const LocalDateTime& value) {
   for (std::size_t at; (at = format.find("%T")) != std::string::npos;)
     format.replace(at, 2, "%H:%M:%S");
   const std::size_t seconds = format.find("%S");
-  if (seconds == std::string::npos) return Format(value, format.c_str());
-  // The seconds go with the separator in front of them (":" in "%H:%M:%S").
-  std::size_t from = seconds;
-  while (from > 0 && !(from >= 2 && format[from - 2] == '%')) --from;
-  format.erase(from, seconds + 2 - from);
-  return Format(value, format.c_str());
+  if (seconds != std::string::npos) {
+    // The seconds go with the separator in front of them (":" in "%H:%M:%S").
+    std::size_t from = seconds;
+    while (from > 0 && !(from >= 2 && format[from - 2] == '%')) --from;
+    format.erase(from, seconds + 2 - from);
+  }
+  return InProgramCodePage(Format(value, format.c_str()), texts);
 #endif
 }
 
@@ -100,9 +171,10 @@ LocalDateTime LocalNow() {
 }
 
 std::optional<LocalDateTime> ParseTimeText(std::string_view text) {
-  const std::string terminated(text);
+  const TimeTexts texts = CurrentTimeTexts();
+  const std::string terminated = InLocaleCodePage(text, texts);
   std::tm time{};
-  if (!ReadWholeText(terminated, "%X", time)) return std::nullopt;
+  if (!ReadWholeText(terminated, LongTimeFormat(texts), time)) return std::nullopt;
   if (time.tm_hour < 0 || time.tm_hour > 23 || time.tm_min < 0 || time.tm_min > 59 ||
       time.tm_sec < 0 || time.tm_sec > 59)
     return std::nullopt;
@@ -112,9 +184,11 @@ std::optional<LocalDateTime> ParseTimeText(std::string_view text) {
 std::optional<LocalDateTime> ParseDateTimeText(std::string_view text) {
   // A copy, for the terminating zero strptime needs; a zero inside the text then ends the
   // reading early and fails the whole-text check.
-  const std::string terminated(text);
+  const TimeTexts texts = CurrentTimeTexts();
+  const std::string terminated = InLocaleCodePage(text, texts);
+  const std::string format = std::string("%d.%m.%Y ") + LongTimeFormat(texts);
   std::tm time{};
-  if (!ReadWholeText(terminated, "%d.%m.%Y %X", time)) return std::nullopt;
+  if (!ReadWholeText(terminated, format.c_str(), time)) return std::nullopt;
   const LocalDateTime value{time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                             time.tm_hour,        time.tm_min,     time.tm_sec};
   if (!IsValid(value)) return std::nullopt;

@@ -62,27 +62,29 @@ FormStorage::FormStorage(std::filesystem::path iniPath, std::string section)
 std::optional<WindowPlacement> FormStorage::Restore(const WindowPlacement& present,
                                                     const ScreenMetrics& screen,
                                                     StoredProperties& props) const {
-  std::optional<WindowPlacement> placement;
+  IniText text;
   try {
-    // A negative version marks a file whose contents must not be applied.
-    if (ini_.ReadInteger(section_, "FormVersion").value_or(0) < 0) return std::nullopt;
-    placement = RestorePlacement(present, screen);
+    text = ini_.Load();
   } catch (const IoError&) {
     return std::nullopt;
   }
-  RestoreProperties(props);
+  // A negative version marks a file whose contents must not be applied.
+  if (text.ReadInteger(section_, "FormVersion").value_or(0) < 0) return std::nullopt;
+  std::optional<WindowPlacement> placement = RestorePlacement(text, present, screen);
+  RestoreProperties(text, props);
   return placement;
 }
 
-std::optional<WindowPlacement> FormStorage::RestorePlacement(const WindowPlacement& present,
+std::optional<WindowPlacement> FormStorage::RestorePlacement(const IniText& text,
+                                                             const WindowPlacement& present,
                                                              const ScreenMetrics& screen) const {
   const auto positionText = [&](std::string_view key) {
-    std::string text = ini_.ReadString(section_, ForScreen(key, screen), "");
-    return text.empty() ? ini_.ReadString(section_, key, "") : text;
+    std::string value = text.ReadString(section_, ForScreen(key, screen), "");
+    return value.empty() ? text.ReadString(section_, key, "") : value;
   };
 
   WindowPlacement placement = present;
-  placement.flags = AsInt(ini_.ReadInteger(section_, "Flags")).value_or(present.flags);
+  placement.flags = AsInt(text.ReadInteger(section_, "Flags")).value_or(present.flags);
   const std::string minMax = positionText("MinMaxPos");
   if (!minMax.empty()) {
     const std::vector<std::string_view> words = Words(minMax);
@@ -100,7 +102,7 @@ std::optional<WindowPlacement> FormStorage::RestorePlacement(const WindowPlaceme
     top = WordAsInt(words, 1, present.top);
   }
   const long pixelsPerInch =
-      ini_.ReadInteger(section_, "PixelsPerInch").value_or(screen.pixelsPerInch);
+      text.ReadInteger(section_, "PixelsPerInch").value_or(screen.pixelsPerInch);
   // Positions taken at another pixel density would put the window somewhere else.
   if ((minMax.empty() && normal.empty()) || pixelsPerInch != screen.pixelsPerInch) {
     return std::nullopt;
@@ -117,35 +119,35 @@ std::optional<WindowPlacement> FormStorage::RestorePlacement(const WindowPlaceme
   return placement;
 }
 
-void FormStorage::RestoreProperties(StoredProperties& props) const {
+void FormStorage::RestoreProperties(const IniText& text, StoredProperties& props) const {
   // A failure leaves the rest as it is; what was restored before stays.
   try {
-    props.dirEditText = TrimText(ini_.ReadString(section_, "DirEdit_Text", props.dirEditText));
+    props.dirEditText = TrimText(text.ReadString(section_, "DirEdit_Text", props.dirEditText));
 
     const std::string contacts = ContactSection();
     // An edited or damaged Count beyond any sense must not make the start hang or run out of
     // memory: missing items still read as empty lines, but only so many more than there are keys.
-    const long long sensible = static_cast<long long>(ini_.Keys(contacts).size()) + 1000;
+    const long long sensible = static_cast<long long>(text.Keys(contacts).size()) + 1000;
     const int count = static_cast<int>(std::min<long long>(
-        AsInt(ParseIniInteger(TrimText(ini_.ReadString(contacts, "Count", "0")))).value_or(0),
+        AsInt(ParseIniInteger(TrimText(text.ReadString(contacts, "Count", "0")))).value_or(0),
         sensible));
     if (count > 0) {
       std::vector<std::string> lines;
       lines.reserve(static_cast<std::size_t>(count));
       for (int i = 0; i < count; ++i) {
-        lines.push_back(ini_.ReadString(contacts, "Item" + std::to_string(i), ""));
+        lines.push_back(text.ReadString(contacts, "Item" + std::to_string(i), ""));
       }
       props.contactLines = std::move(lines);
     }
 
     if (const std::optional<std::string> index =
-            ini_.ReadString(section_, "OptionsCheckbox_CheckedIndex")) {
+            text.ReadString(section_, "OptionsCheckbox_CheckedIndex")) {
       props.optionsCheckedIndex = AsInt(ParseIniInteger(*index)).value_or(0);
     }
     props.exportOptionCaption =
-        TrimText(ini_.ReadString(section_, "ExportOptionLabel_Caption", props.exportOptionCaption));
+        TrimText(text.ReadString(section_, "ExportOptionLabel_Caption", props.exportOptionCaption));
     props.sortOptionCaption =
-        TrimText(ini_.ReadString(section_, "SortOptionLabel_Caption", props.sortOptionCaption));
+        TrimText(text.ReadString(section_, "SortOptionLabel_Caption", props.sortOptionCaption));
   } catch (const std::exception&) {
   }
 }
@@ -153,33 +155,37 @@ void FormStorage::RestoreProperties(StoredProperties& props) const {
 void FormStorage::Save(const WindowPlacement& placement, bool programMinimised,
                        const ScreenMetrics& screen, bool visible, const StoredProperties& props) {
   saveDone_ = false;
-  ini_.WriteString(section_, "FormVersion", "0");
-  ini_.WriteInteger(section_, "Flags", placement.flags);
-  ini_.WriteInteger(section_, "ShowCmd", programMinimised ? kShowMinimised : placement.showCmd);
-  ini_.WriteInteger(section_, "PixelsPerInch", screen.pixelsPerInch);
+  // The writes go to the lines in memory, in the order the file has always received them, and
+  // reach the disk together: a save that fails or is cut short leaves the old file whole.
+  IniText text = ini_.Load();
+  text.WriteString(section_, "FormVersion", "0");
+  text.WriteInteger(section_, "Flags", placement.flags);
+  text.WriteInteger(section_, "ShowCmd", programMinimised ? kShowMinimised : placement.showCmd);
+  text.WriteInteger(section_, "PixelsPerInch", screen.pixelsPerInch);
   const std::string minMax =
       FourNumbers(placement.minX, placement.minY, placement.maxX, placement.maxY);
-  ini_.WriteString(section_, ForScreen("MinMaxPos", screen), minMax);
-  ini_.WriteString(section_, "MinMaxPos", minMax);
+  text.WriteString(section_, ForScreen("MinMaxPos", screen), minMax);
+  text.WriteString(section_, "MinMaxPos", minMax);
   const std::string normal =
       FourNumbers(placement.left, placement.top, placement.right, placement.bottom);
-  ini_.WriteString(section_, ForScreen("NormPos", screen), normal);
-  ini_.WriteString(section_, "NormPos", normal);
-  ini_.WriteString(section_, "Visible", visible ? "1" : "0");
+  text.WriteString(section_, ForScreen("NormPos", screen), normal);
+  text.WriteString(section_, "NormPos", normal);
+  text.WriteString(section_, "Visible", visible ? "1" : "0");
 
-  ini_.WriteString(section_, "DirEdit_Text", TrimText(props.dirEditText));
+  text.WriteString(section_, "DirEdit_Text", TrimText(props.dirEditText));
   // Written anew so that no lines of a longer list stay behind.
   const std::string contacts = ContactSection();
-  ini_.EraseSection(contacts);
+  text.EraseSection(contacts);
   if (!props.contactLines.empty()) {
-    ini_.WriteInteger(contacts, "Count", static_cast<long>(props.contactLines.size()));
+    text.WriteInteger(contacts, "Count", static_cast<long>(props.contactLines.size()));
     for (std::size_t i = 0; i < props.contactLines.size(); ++i) {
-      ini_.WriteString(contacts, "Item" + std::to_string(i), props.contactLines[i]);
+      text.WriteString(contacts, "Item" + std::to_string(i), props.contactLines[i]);
     }
   }
-  ini_.WriteInteger(section_, "OptionsCheckbox_CheckedIndex", props.optionsCheckedIndex);
-  ini_.WriteString(section_, "ExportOptionLabel_Caption", TrimText(props.exportOptionCaption));
-  ini_.WriteString(section_, "SortOptionLabel_Caption", TrimText(props.sortOptionCaption));
+  text.WriteInteger(section_, "OptionsCheckbox_CheckedIndex", props.optionsCheckedIndex);
+  text.WriteString(section_, "ExportOptionLabel_Caption", TrimText(props.exportOptionCaption));
+  text.WriteString(section_, "SortOptionLabel_Caption", TrimText(props.sortOptionCaption));
+  ini_.Store(text);
   saveDone_ = true;
 }
 

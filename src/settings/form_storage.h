@@ -48,14 +48,15 @@ class FormStorage {
   FormStorage(std::filesystem::path iniPath, std::string section = kSection);
 
   // The placement to apply, or nullopt to keep the design position; props are updated in place.
-  // Only the position is ever restored, never the size: the window cannot be resized. Never
-  // throws: a file that cannot be read restores nothing more.
+  // Only the position is ever restored, never the size: the window cannot be resized. Reads
+  // the file once. Never throws: a file that cannot be read restores nothing.
   std::optional<WindowPlacement> Restore(const WindowPlacement& present,
                                          const ScreenMetrics& screen,
                                          StoredProperties& props) const;
 
   // Writes everything; visible is false for a save at an accepted close and true for one at
-  // destruction. Throws IoError naming the file at the first write that fails.
+  // destruction. The file is read once and replaced once, whole: on a failure (IoError naming
+  // the file) it stays as it was.
   void Save(const WindowPlacement& placement, bool programMinimised, const ScreenMetrics& screen,
             bool visible, const StoredProperties& props);
 
@@ -64,9 +65,10 @@ class FormStorage {
   bool SaveDone() const { return saveDone_; }
 
  private:
-  std::optional<WindowPlacement> RestorePlacement(const WindowPlacement& present,
+  std::optional<WindowPlacement> RestorePlacement(const IniText& text,
+                                                  const WindowPlacement& present,
                                                   const ScreenMetrics& screen) const;
-  void RestoreProperties(StoredProperties& props) const;
+  void RestoreProperties(const IniText& text, StoredProperties& props) const;
   std::string ContactSection() const { return section_ + ".NumLB_Items"; }
 
   IniFile ini_;

@@ -28,6 +28,7 @@
 #include "shell/about_info.h"
 #include "shell/artwork/artwork.h"
 #include "shell/clickable_label.h"
+#include "shell/folder_path.h"
 #include "shell/sms_list_model.h"
 #include "shell/text_conversion.h"
 #include "shell/user_dialogs.h"
@@ -37,6 +38,7 @@
 #include "shell/widgets/invisible_button.h"
 #include "shell/widgets/radio_list.h"
 #include "shell/widgets/shadow_label.h"
+#include "shell/window_placement.h"
 
 namespace mervatil {
 namespace {
@@ -58,12 +60,9 @@ std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
   }
 }
 
-// A whole number in a caption, as the option labels carry them.
+// A whole number in a caption, as the option labels carry them: read as the sort reads it.
 std::optional<int> WholeNumber(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
+  return ReadOptionNumber(ToCp1252(text));
 }
 
 }  // namespace
@@ -450,7 +449,9 @@ void TBrickForm::GlassButton2Click() {
 }
 
 void TBrickForm::closeEvent(QCloseEvent* event) {
-  if (height() <= 10) {
+  // A minimised window closes at once: shrinking it would make the window manager show it again,
+  // and the settings would lose its minimised state.
+  if (height() <= 10 || isMinimized()) {
     event->accept();
     SaveSettings(false);
     // FormClose
@@ -493,7 +494,7 @@ void TBrickForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TBrickForm::ImportMessages() {
-  const std::string folderText = ToNativePath(DirEdit->text());
+  const std::string folderText = FolderPath(*DirEdit);
   // The HTML and RTF exports name the folder the listed messages came from.
   if (LooksLikeMailFolder(folderText)) importedFolder_ = folderText;
   RunImport(messages_, contacts_, folderText,
@@ -558,20 +559,13 @@ void TBrickForm::ShowContacts() {
 }
 
 void TBrickForm::RestoreSettings() {
-  WindowPlacement present;
-  present.left = frameGeometry().left();
-  present.top = frameGeometry().top();
-  present.right = frameGeometry().right() + 1;
-  present.bottom = frameGeometry().bottom() + 1;
-  const QScreen* screen = this->screen();
-  const ScreenMetrics metrics{screen->geometry().width(), screen->geometry().height(),
-                              qRound(screen->logicalDotsPerInch())};
-  StoredProperties props{ToNativePath(DirEdit->text()), contacts_.Lines(),
-                         OptionsCheckbox->checkedIndex(), ToCp1252(ExportOptionLabel->text()),
-                         ToCp1252(SortOptionLabel->text())};
+  const WindowPlacement present = FramePlacement(*this);
+  const ScreenMetrics metrics = RealScreenMetrics(*screen());
+  StoredProperties props{FolderPath(*DirEdit), contacts_.Lines(), OptionsCheckbox->checkedIndex(),
+                         ToCp1252(ExportOptionLabel->text()), ToCp1252(SortOptionLabel->text())};
   const std::optional<WindowPlacement> placement = fs_->Restore(present, metrics, props);
-  if (placement) move(placement->left, placement->top);
-  DirEdit->setText(FromNativePath(props.dirEditText));
+  if (placement) PlaceFrame(*this, *placement);
+  SetFolderPath(*DirEdit, props.dirEditText);
   contacts_.Clear();
   for (std::string& line : props.contactLines) contacts_.Add(std::move(line));
   ShowContacts();
@@ -581,18 +575,9 @@ void TBrickForm::RestoreSettings() {
 }
 
 void TBrickForm::SaveSettings(bool visible) {
-  WindowPlacement placement;
-  const QRect frame = frameGeometry();
-  placement.flags = 0;
-  placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-  placement.left = frame.left();
-  placement.top = frame.top();
-  placement.right = frame.right() + 1;
-  placement.bottom = frame.bottom() + 1;
-  const QScreen* screen = this->screen();
-  const ScreenMetrics metrics{screen->geometry().width(), screen->geometry().height(),
-                              qRound(screen->logicalDotsPerInch())};
-  const StoredProperties props{ToNativePath(DirEdit->text()), contacts_.Lines(),
+  const WindowPlacement placement = FramePlacement(*this);
+  const ScreenMetrics metrics = RealScreenMetrics(*screen());
+  const StoredProperties props{FolderPath(*DirEdit), contacts_.Lines(),
                                OptionsCheckbox->checkedIndex(), ToCp1252(ExportOptionLabel->text()),
                                ToCp1252(SortOptionLabel->text())};
   try {

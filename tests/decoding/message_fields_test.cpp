@@ -141,6 +141,15 @@ TEST_F(ExtractMessageFieldsTest, ErrorNoteNamesTheFullPath) {
   EXPECT_EQ(ExtractMessageFields(path).Text, "Error in file " + path.string() + "\r\nHi");
 }
 
+// The note is Windows-1252 like the text it heads; the path is the system's (UTF-8) bytes.
+TEST_F(ExtractMessageFieldsTest, ErrorNoteGivesThePathInTheTextsCodePage) {
+  std::filesystem::create_directory(folder_.path() / "\xC3\x96rdner \xCE\xA9");
+  const auto path = Write("\xC3\x96rdner \xCE\xA9/00100002", Message(kSentSequence, "12", "Hi"),
+                          LocalFileTime(2002, 1, 7, 10, 15, 8));
+  EXPECT_EQ(ExtractMessageFields(path).Text,
+            "Error in file " + folder_.path().string() + "/\xD6rdner ?/00100002\r\nHi");
+}
+
 TEST_F(ExtractMessageFieldsTest, TimeStampOutsideTheFileDateRangeFailsOnlyForMessages) {
   const auto old = LocalFileTime(1975, 6, 1, 12, 0, 0);
   EXPECT_THROW(ExtractMessageFields(Write("00100003", Message(kSentSequence, "+49123", "Hi"), old)),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "listview/options_panel.h"
 #include "message_list_fill.h"
 
 namespace mervatil {
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"DateTime", "0", kMixed, {"0171", "\xC4rger", "Anna", "anna", "+4917"}},
         // "+" (43) before digits, capitals before small letters, codes above 127 last.
         SortCase{"Caption", "1", kMixed, {"+4917", "0171", "Anna", "anna", "\xC4rger"}},
+        SortCase{"SignedOptionNumber", "+1", kMixed, {"+4917", "0171", "Anna", "anna", "\xC4rger"}},
         SortCase{
             "DirectionThenDateTime", "2", kMixed, {"0171", "Anna", "\xC4rger", "anna", "+4917"}},
         SortCase{
@@ -114,6 +116,24 @@ TEST(ParseSortOrderTest, TakesIntegersFromZeroToThree) {
   EXPECT_EQ(ParseSortOrder("-1"), std::nullopt);
   EXPECT_EQ(ParseSortOrder(""), std::nullopt);
   EXPECT_EQ(ParseSortOrder("1a"), std::nullopt);
+}
+
+// The window reads the option labels with the same rule, so the panel and the sort agree.
+TEST(ReadOptionNumberTest, TakesASignedWholeNumberWithBlanksAround) {
+  struct Case {
+    const char* text;
+    std::optional<int> expected;
+  };
+  for (const Case& c :
+       {Case{"1", 1}, Case{"+1", 1}, Case{"-1", -1}, Case{" 2\t", 2}, Case{"007", 7}, Case{"+0", 0},
+        Case{"", std::nullopt}, Case{"+", std::nullopt}, Case{"-", std::nullopt},
+        Case{"++1", std::nullopt}, Case{"+-1", std::nullopt}, Case{"1 2", std::nullopt},
+        Case{"0x1", std::nullopt}, Case{"1.0", std::nullopt}, Case{"99999999999", std::nullopt}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadOptionNumber(c.text), c.expected);
+  }
+  EXPECT_EQ(ParseSortOrder("+1"), 1);
+  EXPECT_EQ(ParseSortOrder("+3"), 3);
 }
 
 }  // namespace

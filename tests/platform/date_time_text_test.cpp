@@ -51,7 +51,7 @@ TEST_P(DateTimeRoundTrip, ReadsBackWhatItWrites) {
 
 // A 24-hour and a 12-hour locale besides C; either is skipped where it is not installed.
 INSTANTIATE_TEST_SUITE_P(Locales, DateTimeRoundTrip,
-                         ::testing::Values("C", "de_DE.UTF-8", "en_US.UTF-8"),
+                         ::testing::Values("C", "de_DE.UTF-8", "en_US.UTF-8", "ko_KR.UTF-8"),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::erase_if(name, [](char c) { return c == '.' || c == '-'; });
@@ -107,12 +107,24 @@ TEST_P(TimeWithoutSeconds, DropsTheSecondsAndTheirSeparator) {
 INSTANTIATE_TEST_SUITE_P(Locales, TimeWithoutSeconds,
                          ::testing::Values(ClockCase{"C", "13:05"},
                                            ClockCase{"de_DE.UTF-8", "13:05"},
-                                           ClockCase{"en_US.UTF-8", "01:05 PM"}),
+                                           ClockCase{"en_US.UTF-8", "01:05 PM"},
+                                           // Hangul has no Windows-1252 form: 24-hour digits.
+                                           ClockCase{"ko_KR.UTF-8", "13:05"}),
                          [](const auto& info) {
                            std::string name = info.param.locale;
                            std::erase_if(name, [](char c) { return c == '.' || c == '-'; });
                            return name;
                          });
+
+// The program's texts are Windows-1252: a locale whose time texts hold characters without a form
+// there gets the 24-hour "HH:MM:SS", which reads back like every other time text.
+TEST(DateTimeText, TimeTextsOfTheLocaleThatWindows1252CannotHoldAreTwentyFourHourDigits) {
+  TimeLocale korean("ko_KR.UTF-8");
+  if (!korean.available()) GTEST_SKIP() << "ko_KR.UTF-8 is not installed";
+  EXPECT_EQ(FormatLongTime({2002, 1, 7, 13, 5, 3}), "13:05:03");
+  EXPECT_EQ(ParseDateTimeText("07.01.2002 13:05:03"), (LocalDateTime{2002, 1, 7, 13, 5, 3}));
+  EXPECT_EQ(ParseTimeText("13:05:03"), (LocalDateTime{0, 0, 0, 13, 5, 3}));
+}
 
 TEST(DateTimeText, TimeTextsThatAreNoTimeReadAsNothing) {
   EXPECT_EQ(ParseTimeText("10:15:06"), (LocalDateTime{0, 0, 0, 10, 15, 6}));

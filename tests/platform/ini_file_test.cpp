@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/ini_text.h"
+#include "platform/text_case.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -218,12 +222,204 @@ TEST_F(IniWriting, ThrowsIoErrorNamingAFileItCannotCreate) {
   }
 }
 
+TEST_F(IniWriting, KeepsALinkAndThePermissionsOfTheFile) {
+  Put("[S]\r\nK=old\r\n");
+  ::chmod(path_.c_str(), 0640);
+  const fs::path link = temp_ / "link.ini";
+  fs::create_symlink(path_.filename(), link);
+  IniFile(link).WriteString("S", "K", "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ini_.ReadString("S", "K"), "new");
+  EXPECT_EQ(fs::status(path_).permissions(), static_cast<fs::perms>(0640));
+  // Nothing left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp_.path()), fs::directory_iterator()), 2);
+}
+
 TEST_F(IniWriting, LeavesAReadOnlyFileAsItWas) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   Put("[S]\r\nK=old\r\n");
   ::chmod(path_.c_str(), 0444);
   EXPECT_THROW(ini_.WriteString("S", "K", "new"), IoError);
   EXPECT_EQ(ini_.ReadString("S", "K"), "old");
+}
+
+// The profile calls as they were first written: each one splits the file into lines, looks
+// everything up from the top and joins the lines again. The in-memory text must end in the
+// same bytes.
+namespace literal {
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+struct Meaning {
+  int kind = 0;  // 0 other, 1 section, 2 key
+  std::string_view name, value;
+};
+
+Meaning Interpret(std::string_view line) {
+  const std::string_view text = TrimBlanks(line);
+  if (text.starts_with('[')) {
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos) return {};
+    return {1, TrimBlanks(text.substr(1, close - 1)), {}};
+  }
+  if (text.starts_with(';')) return {};
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return {};
+  return {2, TrimBlanks(text.substr(0, equals)), TrimBlanks(text.substr(equals + 1))};
+}
+
+std::vector<std::string> Split(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    std::string_view line = bytes.substr(0, feed);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (feed == std::string_view::npos) break;
+    bytes.remove_prefix(feed + 1);
+  }
+  return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// First line and end of the first section of that name; header == size() when there is none.
+std::pair<std::size_t, std::size_t> FindSection(const std::vector<std::string>& lines,
+                                                std::string_view name) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Meaning m = Interpret(lines[i]);
+    if (m.kind != 1 || !EqualsIgnoringCase(m.name, name)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && Interpret(lines[end]).kind != 1) ++end;
+    return {i, end};
+  }
+  return {lines.size(), lines.size()};
+}
+
+std::size_t FindKey(const std::vector<std::string>& lines, std::pair<std::size_t, std::size_t> s,
+                    std::string_view key) {
+  for (std::size_t i = s.first + 1; i < s.second; ++i) {
+    const Meaning m = Interpret(lines[i]);
+    if (m.kind == 2 && EqualsIgnoringCase(m.name, key)) return i;
+  }
+  return lines.size();
+}
+
+std::optional<std::string> Read(std::string_view bytes, std::string_view section,
+                                std::string_view key) {
+  const std::vector<std::string> lines = Split(bytes);
+  const auto s = FindSection(lines, section);
+  if (s.first == lines.size()) return std::nullopt;
+  const std::size_t line = FindKey(lines, s, key);
+  if (line == lines.size()) return std::nullopt;
+  std::string_view value = Interpret(lines[line]).value;
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return std::string(value.substr(0, 1023));
+}
+
+std::string Write(std::string_view bytes, std::string_view section, std::string_view key,
+                  std::string_view value) {
+  std::string written(value);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    written = "\"" + written + "\"";
+  std::vector<std::string> lines = Split(bytes);
+  const auto s = FindSection(lines, section);
+  if (s.first == lines.size()) {
+    lines.push_back("[" + std::string(section) + "]");
+    lines.push_back(std::string(key) + "=" + written);
+  } else if (const std::size_t line = FindKey(lines, s, key); line != lines.size()) {
+    lines[line] = std::string(Interpret(lines[line]).name) + "=" + written;
+  } else {
+    std::size_t at = s.second;
+    while (at > s.first + 1 && TrimBlanks(lines[at - 1]).empty()) --at;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + written);
+  }
+  return Join(lines);
+}
+
+std::optional<std::string> Erase(std::string_view bytes, std::string_view section) {
+  std::vector<std::string> lines = Split(bytes);
+  bool erased = false;
+  for (auto s = FindSection(lines, section); s.first != lines.size();
+       s = FindSection(lines, section)) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(s.first),
+                lines.begin() + static_cast<std::ptrdiff_t>(s.second));
+    erased = true;
+  }
+  if (!erased) return std::nullopt;
+  return Join(lines);
+}
+
+}  // namespace literal
+
+TEST(IniText, EndsInTheBytesThatTheCallsOneByOneWouldLeave) {
+  const std::vector<std::string> fileLines = {
+      "[A]", "[a]", "[ B ]",   "[C", "[]", "k=v",   " K = 'x' ", "Item1=\"q\"", ";k=c",
+      "",    "  ",  "garbage", "k",  "=v", "x=y=z", "[b] tail",  "\tk\t=\t1"};
+  const std::vector<std::string> sections = {"A",     "a",     "b",   " B ", "C",   "",
+                                             "N\xC4", "n\xE4", "x]y", "[D",  "L\nM"};
+  const std::vector<std::string> keys = {"k", "K",   "Item1", "item1", "[q]",    "x=y", ";c",
+                                         "",  " k ", "new",   "N\xC4", "a\nb=c", "[z"};
+  const std::vector<std::string> values = {"v",
+                                           "\"q\"",
+                                           "'a'",
+                                           "  pad  ",
+                                           "",
+                                           "\"",
+                                           "a\nb",
+                                           "x\r",
+                                           "[S]",
+                                           "'mixed\"",
+                                           std::string(1100, 'w')};
+  std::mt19937 random(8);
+  const auto pick = [&random](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string file;
+    const int lineCount = std::uniform_int_distribution<int>(0, 12)(random);
+    for (int i = 0; i < lineCount; ++i) file += pick(fileLines) + (i % 3 ? "\r\n" : "\n");
+    if (round % 5 == 0 && !file.empty()) file.pop_back();  // no line end at the end
+
+    IniText text(file);
+    std::string literalBytes = file;
+    for (int call = 0; call < 12; ++call) {
+      const std::string section = pick(sections);
+      const std::string key = pick(keys);
+      SCOPED_TRACE("round " + std::to_string(round) + " call " + std::to_string(call) + " file:\n" +
+                   file);
+      switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+        case 0:
+        case 1:
+        case 2: {
+          const std::string value = pick(values);
+          text.WriteString(section, key, value);
+          literalBytes = literal::Write(literalBytes, section, key, value);
+          break;
+        }
+        case 3:
+          if (const auto erased = literal::Erase(literalBytes, section)) literalBytes = *erased;
+          text.EraseSection(section);
+          break;
+        default:
+          ASSERT_EQ(text.ReadString(section, key), literal::Read(literalBytes, section, key))
+              << section << "/" << key;
+      }
+      // A file that was never rewritten keeps its own line ends.
+      ASSERT_EQ(text.Written() ? text.Bytes() : file, literalBytes);
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "settings/form_storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +163,80 @@ TEST_F(FormSaving, ThrowsIoErrorNamingTheFileAndReportsTheSaveUndone) {
     EXPECT_EQ(error.path(), unreachable.string());
   }
   EXPECT_FALSE(storage.SaveDone());
+}
+
+StoredProperties ContactsNamed(const std::string& name, int count) {
+  StoredProperties props{"/home/" + name + "/Mail", {}, 1, "0", "1"};
+  for (int i = 0; i < count; ++i) props.contactLines.push_back(std::to_string(i) + "=" + name);
+  return props;
+}
+
+// A save ended at any moment leaves either the old file or the new one, whole.
+TEST_F(FormSaving, AProcessKilledWhileSavingLeavesACompleteFile) {
+  const StoredProperties oldProps = ContactsNamed("old", 3000);
+  const StoredProperties newProps = ContactsNamed("new", 3000);
+  testing::TempFolder other;
+  FormStorage reference(other / FormStorage::kFileName);
+  reference.Save(DesignPlacement(), false, kScreen, false, newProps);
+  const std::string newBytes = ReadFileBytes(other / FormStorage::kFileName);
+  Save(oldProps);
+  const std::string oldBytes = Bytes();
+
+  std::mt19937 random(3);
+  for (int round = 0; round < 15; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        try {
+          storage_.Save(DesignPlacement(), false, kScreen, false, i % 2 ? oldProps : newProps);
+        } catch (...) {
+          ::_exit(3);
+        }
+      }
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
+    const std::string bytes = Bytes();
+    ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
+        << "round " << round << ": " << bytes.size() << " bytes, neither the old nor the new file";
+  }
+}
+
+// A disk that fills up during the save: the file size limit makes every write beyond it fail
+// as a full disk would.
+TEST_F(FormSaving, ASaveThatRunsOutOfDiskLeavesTheOldFileWhole) {
+  Save(ContactsNamed("old", 10));
+  const std::string oldBytes = Bytes();
+  ASSERT_LT(oldBytes.size(), 4096u);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
+    try {
+      storage_.Save(DesignPlacement(), false, kScreen, false, ContactsNamed("new", 2000));
+    } catch (const IoError& error) {
+      const bool named = error.path() == path_.string() &&
+                         std::string(error.what()).find(path_.string()) != std::string::npos;
+      ::_exit(!named ? 2 : storage_.SaveDone() ? 5 : error.code().value() == EFBIG ? 0 : 6);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved past the limit, 2: error does not name the "
+                                       "file, 5: save reported done, 6: another error";
+  EXPECT_EQ(Bytes(), oldBytes);
+  // No half-written file stays beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(FormSaving, ThrowsIoErrorForAReadOnlyFolder) {

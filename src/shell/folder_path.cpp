@@ -1,0 +1,32 @@
+#include "shell/folder_path.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+#include "shell/text_conversion.h"
+#include "shell/widgets/directory_edit.h"
+
+namespace mervatil {
+namespace {
+
+constexpr const char* kBytes = "mervatilPathBytes";
+constexpr const char* kShown = "mervatilPathShown";
+
+}  // namespace
+
+void SetFolderPath(DirectoryEdit& field, const std::string& path) {
+  const QString shown = FromNativePath(path);
+  field.setText(shown);
+  field.setProperty(kBytes, QByteArray::fromStdString(path));
+  field.setProperty(kShown, shown);
+}
+
+std::string FolderPath(const DirectoryEdit& field) {
+  const QVariant shown = field.property(kShown);
+  if (shown.isValid() && shown.toString() == field.text()) {
+    return field.property(kBytes).toByteArray().toStdString();
+  }
+  return ToNativePath(field.text());
+}
+
+}  // namespace mervatil
