@@ -5,14 +5,18 @@
 
 namespace mervatil {
 
-// Replaces the file's contents with bytes, whole or not at all: the bytes go to a new file in the
-// same folder, which is flushed to the disk and then renamed over the old one. A reader (or the
-// next start after a crash or a kill) finds either the old file or the complete new one. A file
-// that is a symbolic link stays one; the new contents go to the file it names, which keeps its
-// permissions.
+enum class WholeFileMode { Overwrite, Append };
+
+// Writes a file a user keeps whole or not at all: the new content (for Append, the old content
+// followed by bytes) goes to a new file in the same folder, which is flushed to the disk and then
+// renamed over the old one. A reader (or the next start after a crash or a kill) finds either the
+// old file or the complete new one. A file reached through a symbolic link is replaced where it
+// lies, keeping the link and the old file's permissions; a device such as /dev/null is written
+// as it is.
 //
-// On failure nothing is replaced, the new file is removed and IoError names path. A process
-// ended between writing and renaming can leave the new file behind under a name ending in ".tmp".
-void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+// Throws IoError naming path when anything fails (also for a write-protected old file); the new
+// file is removed then and the old one is untouched.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                    WholeFileMode mode = WholeFileMode::Overwrite);
 
 }  // namespace mervatil
