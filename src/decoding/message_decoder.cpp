@@ -11,6 +11,10 @@
 //
 // A barrier byte is a printable byte whose character occurs in no pattern; no occurrence and no
 // digit run spans it, so windows end at barriers.
+//
+// The text is handed on in pieces as soon as no later window can reach back into it. Dense runs
+// of sequences chain their windows over any length; a window longer than a limit runs through a
+// chain of streaming passes, so that working memory does not grow with the input.
 #include "decoding/message_decoder.h"
 
 #include <algorithm>
@@ -348,7 +352,7 @@ class Output {
       data[write++] = ' ';
       read = hit + kBlankCell.size();
     }
-    std::memmove(data + write, data + read, used_ - read);
+    if (write != read) std::memmove(data + write, data + read, used_ - read);
     write += used_ - read;
     // The pattern cannot overlap itself, so only a proper beginning of it at the very end waits.
     std::size_t held = 0;
@@ -392,35 +396,29 @@ class Decoder {
 
   void Run() {
     const std::size_t n = bytes_.size();
-    std::size_t pieceStart = 0;
-    std::size_t nextSettle = limits_.chunk;
-    for (std::size_t i = 0; i < n; ++i) {
-      const unsigned char b = data_[i];
-      if (t_.barrier[b]) {
-        if (!windows_.empty()) FinishWindows(i);
-        pieceStart = pieceStart_ = i + 1;
-        continue;
-      }
-      if (i > pieceStart) {
-        if (const std::uint8_t row = t_.triggerRow[data_[i - 1]]) {
-          if (const std::uint32_t mask = t_.triggerMask[row][b]) {
-            AddWindows(i - 1, mask);
-            if (windows_.size() >= kWindowsBeforeSettling) nextSettle = i;
-          }
-        }
-      }
-      if (i >= nextSettle) {
-        Settle(i);
-        nextSettle = i + limits_.chunk;
-      }
+    for (std::size_t start = 0, stop; start < n; start = stop) {
+      stop = std::min(n, start + limits_.chunk);
+      Scan(std::max<std::size_t>(start, 1), stop);
+      Settle(stop);
     }
-    FinishWindows(n);
+    FinishWindows();
     EmitForms(n);
     out_.Flush(true);
   }
 
  private:
-  static constexpr std::size_t kWindowsBeforeSettling = 1024;
+  // The trigger pairs that end at bytes from to to. A barrier byte is in no pair, so pairs never
+  // span one.
+  void Scan(std::size_t from, std::size_t to) {
+    std::uint8_t row = t_.triggerRow[data_[from - 1]];
+    for (std::size_t i = from; i < to; ++i) {
+      const unsigned char b = data_[i];
+      if (row) {
+        if (const std::uint32_t mask = t_.triggerMask[row][b]) AddWindows(i - 1, mask);
+      }
+      row = t_.triggerRow[b];
+    }
+  }
 
   // The forms of the bytes from done_ to end, which no window covers.
   void EmitForms(std::size_t end) {
@@ -443,8 +441,22 @@ class Decoder {
       if (!(mask & 1)) continue;
       const std::size_t reach = MayDelete(k, at) ? t_.reach[k] : 0;
       const std::size_t before = t_.lastOffset[k] + reach;
-      const std::size_t begin = at - pieceStart_ > before ? at - before : pieceStart_;
-      const std::size_t end = at - t_.firstOffset[k] + kPatternSequences[k].bytes.size() + reach;
+      // A window stays between the barriers around its pair.
+      std::size_t begin = at > before ? at - before : 0;
+      for (std::size_t j = at; j > begin; --j) {
+        if (t_.barrier[data_[j - 1]]) {
+          begin = j;
+          break;
+        }
+      }
+      std::size_t end = std::min(
+          bytes_.size(), at - t_.firstOffset[k] + kPatternSequences[k].bytes.size() + reach);
+      for (std::size_t j = at + 2; j < end; ++j) {
+        if (t_.barrier[data_[j]]) {
+          end = j;
+          break;
+        }
+      }
       windows_.push_back({begin, end, 1u << k});
     }
   }
@@ -477,8 +489,8 @@ class Decoder {
     windows_.resize(kept);
   }
 
-  // Byte i is next: every window that ends before the earliest place a later window can begin
-  // is complete, and so is the text before the first open one.
+  // The pairs that end before byte i are scanned: every window that ends before the earliest
+  // place a later window can begin is complete, and so is the text before the first open one.
   void Settle(std::size_t i) {
     if (i < t_.maxBefore + 1) return;
     const std::size_t frontier = i - t_.maxBefore - 1;
@@ -489,14 +501,10 @@ class Decoder {
     EmitForms(windows_.empty() ? frontier : std::min(frontier, windows_.front().begin));
   }
 
-  // The current piece ends before byte end (a barrier or the end of the input): all its windows
-  // are complete and end there at the latest.
-  void FinishWindows(std::size_t end) {
+  // The input has ended: all windows are complete.
+  void FinishWindows() {
     MergeWindows();
-    for (Window w : windows_) {
-      w.end = std::min(w.end, end);
-      DecodeGroup(w);
-    }
+    for (const Window& w : windows_) DecodeGroup(w);
     windows_.clear();
   }
 
@@ -557,8 +565,7 @@ class Decoder {
   DecoderLimits limits_;
   Output out_;
   std::size_t done_ = 0;         // bytes before it are in the output
-  std::size_t pieceStart_ = 0;   // first byte after the last barrier
-  std::vector<Window> windows_;  // of the current piece, not yet decoded
+  std::vector<Window> windows_;  // not yet decoded
   std::string work_;             // a window's cell text while it is decoded literally
 };
 
