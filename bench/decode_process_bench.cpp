@@ -1,7 +1,7 @@
 // Whole processes, as a user runs them: mervatil-cli decode beside the literal decoding steps
 // built as a program (literal-decode), on 1 MiB of random bytes, output to /dev/null. Each runs
-// several times; the summary gives the fastest and the median wall time, the CPU time, the peak
-// resident memory and the ratio. Then mervatil-cli decode alone on 50 MB of repeated 91 3C and
+// several times; the summary gives the fastest and the median wall time, the median CPU time, the
+// peak resident memory and the ratio. Then mervatil-cli decode alone on 50 MB of repeated 91 3C and
 // 30 MB of repeated E0 00 30, with its peak resident memory against 4 bytes per input byte (the
 // input itself and 3 more) plus 16 MiB.
 //
@@ -67,18 +67,21 @@ struct Summary {
   long peakKiB;
 };
 
+Summary Summarize(std::vector<Sample> samples) {
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.wallSeconds < b.wallSeconds; });
+  const Summary wall{samples.front().wallSeconds, samples[samples.size() / 2].wallSeconds, 0, 0};
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& a, const Sample& b) { return a.cpuSeconds < b.cpuSeconds; });
+  long peak = 0;
+  for (const Sample& s : samples) peak = std::max(peak, s.peakKiB);
+  return {wall.fastest, wall.median, samples[samples.size() / 2].cpuSeconds, peak};
+}
+
 Summary Measure(const std::vector<std::string>& command, int runs) {
   std::vector<Sample> samples;
   for (int i = 0; i < runs; ++i) samples.push_back(RunOnce(command));
-  std::sort(samples.begin(), samples.end(),
-            [](const Sample& a, const Sample& b) { return a.wallSeconds < b.wallSeconds; });
-  double cpu = samples.front().cpuSeconds;
-  long peak = 0;
-  for (const Sample& s : samples) {
-    cpu = std::min(cpu, s.cpuSeconds);
-    peak = std::max(peak, s.peakKiB);
-  }
-  return {samples.front().wallSeconds, samples[samples.size() / 2].wallSeconds, cpu, peak};
+  return Summarize(samples);
 }
 
 void Print(const char* name, const Summary& s) {
@@ -111,8 +114,17 @@ int main(int argc, char** argv) {
     std::ofstream(random, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  const Summary cli = Measure({MERVATIL_CLI, "decode", random.string()}, runs);
-  const Summary literal = Measure({LITERAL_DECODE, random.string()}, std::max(1, runs / 2));
+  // Taking turns, so that both meet the same load on a shared machine. The literal program runs
+  // once per ten runs of mervatil-cli.
+  std::vector<Sample> cliSamples;
+  std::vector<Sample> literalSamples;
+  for (int i = 0; i < runs; ++i) {
+    literalSamples.push_back(RunOnce({LITERAL_DECODE, random.string()}));
+    for (int j = 0; j < 10; ++j)
+      cliSamples.push_back(RunOnce({MERVATIL_CLI, "decode", random.string()}));
+  }
+  const Summary cli = Summarize(cliSamples);
+  const Summary literal = Summarize(literalSamples);
   std::printf("1 MiB of random bytes, %d runs:\n", runs);
   Print("mervatil-cli decode", cli);
   Print("literal-decode", literal);
