@@ -29,6 +29,10 @@ struct DecodeCase {
   std::string expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DecodeExamplesTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeExamplesTest, LiteralStepsAndDecoderAgreeOnTheExpectedText) {
