@@ -50,6 +50,9 @@ struct Tables {
   // stored with a spare fourth so that copying four is always safe).
   std::array<std::array<char, 4>, 256> form{};
   std::array<std::uint8_t, 256> formLength{};
+  // The same in one word: the four characters in the low half (in memory order on this machine),
+  // the length in the high half.
+  std::array<std::uint64_t, 256> packedForm{};
   std::array<bool, 256> barrier{};
   std::array<std::uint8_t, 256> triggerRow{};  // 0: no pair begins with this byte
   std::vector<std::array<std::uint32_t, 256>> triggerMask;
@@ -79,6 +82,9 @@ struct Tables {
       }
       std::memcpy(form[b].data(), f.data(), f.size());
       formLength[b] = static_cast<std::uint8_t>(f.size());
+      std::uint32_t characters = 0;
+      std::memcpy(&characters, form[b].data(), 4);
+      packedForm[b] = characters | (std::uint64_t{formLength[b]} << 32);
     }
 
     std::array<std::size_t, 256> frequency{};
@@ -410,13 +416,22 @@ class Decoder {
   // The trigger pairs that end at bytes from to to. A barrier byte is in no pair, so pairs never
   // span one.
   void Scan(std::size_t from, std::size_t to) {
-    std::uint8_t row = t_.triggerRow[data_[from - 1]];
-    for (std::size_t i = from; i < to; ++i) {
-      const unsigned char b = data_[i];
-      if (row) {
-        if (const std::uint32_t mask = t_.triggerMask[row][b]) AddWindows(i - 1, mask);
+    // Locals, so that the loop keeps them in registers rather than reloading them after every
+    // store.
+    const unsigned char* const data = data_;
+    const std::uint8_t* const rowOf = t_.triggerRow.data();
+    const std::array<std::uint32_t, 256>* const masks = t_.triggerMask.data();
+    std::uint8_t row = rowOf[data[from - 1]];
+    for (std::size_t i = from; i < to;) {
+      std::uint32_t mask = 0;
+      for (; i < to; ++i) {
+        if (row && (mask = masks[row][data[i]]) != 0) break;
+        row = rowOf[data[i]];
       }
-      row = t_.triggerRow[b];
+      if (i == to) break;
+      AddWindows(i - 1, mask);
+      row = rowOf[data[i]];
+      ++i;
     }
   }
 
@@ -426,9 +441,12 @@ class Decoder {
       const std::size_t stop = std::min(end, done_ + limits_.chunk);
       char* const start = out_.Reserve(3 * (stop - done_));
       char* w = start;
+      const unsigned char* const data = data_;
+      const std::uint64_t* const packed = t_.packedForm.data();
       for (std::size_t i = done_; i < stop; ++i) {
-        std::memcpy(w, t_.form[data_[i]].data(), 4);
-        w += t_.formLength[data_[i]];
+        const std::uint64_t form = packed[data[i]];
+        std::memcpy(w, &form, 4);
+        w += form >> 32;
       }
       done_ = stop;
       out_.Commit(static_cast<std::size_t>(w - start));
