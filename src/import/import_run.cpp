@@ -1,13 +1,13 @@
 #include "import/import_run.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
 
 #include "decoding/message_fields.h"
 #include "import/import_log.h"
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/file_walker.h"
 
 namespace mervatil {
@@ -76,13 +76,13 @@ class ImportRun {
     Log("      done: ", path);
   }
 
-  // A file whose content or decoded text does not fit in memory is an unreadable file like any
-  // other, named in the error.
+  // A file whose decoded text does not fit in memory fails as one whose bytes do not: an
+  // unreadable file like any other, named in the error.
   static TMessageRecord ExtractRecord(const std::string& path) {
     try {
       return ExtractMessageFields(path);
     } catch (const std::bad_alloc&) {
-      throw IoError(ENOMEM, path);
+      throw FileTooLargeError(path);
     }
   }
 
