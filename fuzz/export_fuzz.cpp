@@ -2,8 +2,6 @@
 // per message with the fields as they were; the text file holds the four lines of each message
 // wherever no field breaks a line.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,7 @@ namespace {
 using mervatil::fuzz::Check;
 
 std::string Write(const mervatil::MessageList& list, mervatil::ExportFormat format) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&buffer, &size);
-  Check(out != nullptr, "open_memstream");
-  mervatil::WriteMessages(list, format, out, "memory");
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
+  return mervatil::ExportDocument(list, format);
 }
 
 // Quoted fields separated by ";", records ended by CR LF; a quote inside a field is doubled.
@@ -70,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mervatil::fuzz::FuzzInput input(data, size);
   mervatil::MessageList list;
   mervatil::fuzz::AppendItems(input, list, 16);
+
+  // No reader exists for these two; they must only take any list.
+  (void)Write(list, mervatil::ExportFormat::Html);
+  (void)Write(list, mervatil::ExportFormat::Rtf);
 
   const std::string csv = Write(list, mervatil::ExportFormat::Csv);
   // A date or time with a quote in it is written unquoted and cannot read back.

@@ -75,6 +75,17 @@ std::vector<std::string> ContactInputs() {
           "a=b=c\0"s + "A=B\0"s + "\xE4=\xC4\0"s + "\0\0"s + "===\0"s};
 }
 
+std::vector<std::string> VCards() {
+  return {
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Muster;Anna\r\nTEL;CELL:+49 (170) 123-45.67\r\n"
+      "END:VCARD\r\n",
+      "BEGIN:VCARD\nVERSION:3.0\nFN:J\xC3\xBCrgen\nTEL;TYPE=HOME:0171/2\n TEL:1\nEND:VCARD\n"
+      "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:J=FCr=\n"
+      "gen\nTEL:12\nEND:VCARD\n",
+      "BEGIN:VCARD\nFN:no number\nEND:VCARD\nBEGIN:VCARD\nTEL:5\n",
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +103,7 @@ int main(int argc, char** argv) {
   Write(root / "fields", decoded);
   Write(root / "settings", SettingsFiles());
   Write(root / "contacts", ContactInputs());
+  Write(root / "vcard", VCards());
   Write(root / "sort", ListInputs());
   Write(root / "export", ListInputs());
   return 0;

@@ -23,9 +23,9 @@ mkdir -p "$findings"
 
 # Longest inputs per target: the decoder is checked against the slow literal steps.
 declare -A max_len=([decode]=4096 [fields]=8192 [settings]=2048 [contacts]=2048 [sort]=512
-                    [export]=1024)
+                    [export]=1024 [vcard]=4096)
 failed=()
-for target in decode fields settings contacts sort export; do
+for target in decode fields settings contacts vcard sort export; do
   log=$findings/$target.log
   args=(-max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=20 -rss_limit_mb=2048
         -print_final_stats=1 -artifact_prefix="$findings/$target-")
