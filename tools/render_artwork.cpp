@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   for (const auto& [iconKind, name] : icons) {
     const PageIconKind kind = iconKind;
     ok &= SaveBoth(folder, QStringLiteral("page-icon-") + name, mervatil::PageIcon(kind), 6,
-                   [kind](QPainter& painter) { mervatil::PaintPageIcon(painter, kind); });
+                   [kind = kind](QPainter& painter) { mervatil::PaintPageIcon(painter, kind); });
   }
   for (int index = 0; index < mervatil::kEnvelopeIconCount; ++index) {
     ok &= SaveBoth(folder, QStringLiteral("envelope-%1").arg(index), mervatil::EnvelopeIcon(index),

@@ -1,7 +1,7 @@
 #include "cli/decode_command.h"
 
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
@@ -11,14 +11,15 @@
 namespace mervatil::cli {
 
 int RunDecode(const std::filesystem::path& file) {
-  std::string text;
+  // Written piece by piece as the decoder hands them over, so the text never sits in memory
+  // whole. A write error shows when standard output is flushed at the end.
   try {
-    text = DecodeMessageFile(file);
+    DecodeMessageFile(
+        file, [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); });
   } catch (const IoError& error) {
     ReportError(error);
     return kExitFailure;
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
   return kExitOk;
 }
 

@@ -112,13 +112,12 @@ int RunImportCommand(const ImportOptions& options) {
   ImportProgress progress(imported);
   std::optional<std::filesystem::path> log;
   if (options.logFile) log = *options.logFile;
-  // A file that fails ends the walk; what was found up to it is still written.
+  // A file that fails ends the walk; what was found up to it is still written, whatever the
+  // failure was.
   std::optional<std::string> failure;
   try {
     RunImport(imported, ContactList(), options.folder, log, progress);
-  } catch (const IoError& error) {
-    failure = error.what();
-  } catch (const ConversionError& error) {
+  } catch (const std::exception& error) {
     failure = error.what();
   }
   progress.HideWaitBox();

@@ -11,6 +11,10 @@
 //
 // A barrier byte is a printable byte whose character occurs in no pattern; no occurrence and no
 // digit run spans it, so windows end at barriers.
+//
+// The text is handed on in pieces as soon as no later window can reach back into it. Dense runs
+// of sequences chain their windows over any length; a window longer than a limit runs through a
+// chain of streaming passes, so that working memory does not grow with the input.
 #include "decoding/message_decoder.h"
 
 #include <algorithm>
@@ -46,6 +50,9 @@ struct Tables {
   // stored with a spare fourth so that copying four is always safe).
   std::array<std::array<char, 4>, 256> form{};
   std::array<std::uint8_t, 256> formLength{};
+  // The same in one word: the four characters in the low half (in memory order on this machine),
+  // the length in the high half.
+  std::array<std::uint64_t, 256> packedForm{};
   std::array<bool, 256> barrier{};
   std::array<std::uint8_t, 256> triggerRow{};  // 0: no pair begins with this byte
   std::vector<std::array<std::uint32_t, 256>> triggerMask;
@@ -55,6 +62,8 @@ struct Tables {
   std::array<std::size_t, kSubstitutions.size()> firstOffset{};
   std::array<std::size_t, kSubstitutions.size()> lastOffset{};
   std::array<std::size_t, kSubstitutions.size()> reach{};
+  // How far before its trigger pair any window can begin.
+  std::size_t maxBefore = 0;
 
   Tables() {
     for (int b = 0; b < 256; ++b) {
@@ -73,6 +82,9 @@ struct Tables {
       }
       std::memcpy(form[b].data(), f.data(), f.size());
       formLength[b] = static_cast<std::uint8_t>(f.size());
+      std::uint32_t characters = 0;
+      std::memcpy(&characters, form[b].data(), 4);
+      packedForm[b] = characters | (std::uint64_t{formLength[b]} << 32);
     }
 
     std::array<std::size_t, 256> frequency{};
@@ -127,6 +139,8 @@ struct Tables {
       }
       reach[k] += longestReplaced;
     }
+    for (std::size_t k = 0; k < kSubstitutions.size(); ++k)
+      maxBefore = std::max(maxBefore, lastOffset[k] + reach[k]);
   }
 };
 
@@ -219,14 +233,13 @@ std::size_t RestoreDigitRun(std::string& text, std::size_t begin, std::size_t en
   return write + run.size();
 }
 
-// Decodes the bytes of one window literally (cells, the passes it needs, restoration, blank
-// removal) into work. afterBlank: the cell text has a closing blank just before the window.
-// Blank cells are left for the caller.
-void DecodeWindow(std::string& work, std::string_view bytes, bool afterBlank,
-                  std::uint32_t triggered) {
+// Appends the cells of bytes to work, after a blank when afterBlank: the closing blank of the
+// cell before them.
+void AppendCells(std::string& work, std::string_view bytes, bool afterBlank) {
   const Tables& t = GetTables();
-  work.resize(1 + bytes.size() * 10 + 12);
-  char* w = work.data();
+  const std::size_t old = work.size();
+  work.resize(old + 1 + bytes.size() * 10 + 12);
+  char* w = work.data() + old;
   if (afterBlank) *w++ = ' ';
   for (const char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
@@ -234,34 +247,140 @@ void DecodeWindow(std::string& work, std::string_view bytes, bool afterBlank,
     w += t.cellLength[u];
   }
   work.resize(static_cast<std::size_t>(w - work.data()));
+}
 
-  constexpr std::uint32_t kAll = (1u << kSubstitutions.size()) - 1;
+// Restores the bytes 128 to 255 and removes the blanks in the first end characters of work, in
+// place. Returns the length of the result. A digit run must not continue past end.
+std::size_t CompactCells(std::string& work, std::size_t end) {
+  std::size_t write = 0;
+  for (std::size_t read = 0; read < end;) {
+    const char c = work[read];
+    if (c == ' ') {
+      ++read;
+    } else if (IsDigit(c)) {
+      std::size_t runEnd = read + 1;
+      while (runEnd < end && IsDigit(work[runEnd])) ++runEnd;
+      write = RestoreDigitRun(work, read, runEnd, write);
+      read = runEnd;
+    } else {
+      work[write++] = c;
+      ++read;
+    }
+  }
+  return write;
+}
+
+constexpr std::uint32_t kAllPasses = (1u << kSubstitutions.size()) - 1;
+
+// Decodes the bytes of one window literally (cells, the passes it needs, restoration, blank
+// removal) into work. afterBlank: the cell text has a closing blank just before the window.
+// Blank cells are left for the caller.
+void DecodeWindow(std::string& work, std::string_view bytes, bool afterBlank,
+                  std::uint32_t triggered) {
+  const Tables& t = GetTables();
+  work.clear();
+  AppendCells(work, bytes, afterBlank);
   for (std::uint32_t pending = triggered; pending;) {
     const auto k = static_cast<std::size_t>(std::countr_zero(pending));
     pending &= pending - 1;
     const Substitution& s = kSubstitutions[k];
     // After a deletion every later pass may find something across the join.
     if (ReplaceAllInPlace(work, s.pattern, s.replacement, t.anchor[k]) && s.replacement.empty())
-      pending = kAll & ~((2u << k) - 1);
+      pending = kAllPasses & ~((2u << k) - 1);
+  }
+  work.resize(CompactCells(work, work.size()));
+}
+
+// One ReplaceAll pass over a text that arrives in pieces. It holds back only the end of what it
+// has seen that may still begin an occurrence.
+class StreamingPass {
+ public:
+  StreamingPass(std::size_t k) : k_(k) {}
+
+  // Appends to out what is settled after in; final: nothing more follows.
+  void Feed(std::string_view in, bool final, std::string& out) {
+    const Substitution& s = kSubstitutions[k_];
+    const std::size_t anchor = GetTables().anchor[k_];
+    held_.append(in);
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = FindAnchored(held_, pos, s.pattern, anchor)) != std::string::npos;
+         pos = hit + s.pattern.size()) {
+      out.append(held_, pos, hit - pos);
+      out.append(s.replacement);
+    }
+    std::size_t settled = held_.size();
+    if (!final && settled >= s.pattern.size()) {
+      settled = std::max(pos, settled - (s.pattern.size() - 1));
+    } else if (!final) {
+      settled = pos;
+    }
+    out.append(held_, pos, settled - pos);
+    held_.erase(0, settled);
   }
 
-  std::size_t write = 0;
-  for (std::size_t read = 0; read < work.size();) {
-    const char c = work[read];
-    if (c == ' ') {
-      ++read;
-    } else if (IsDigit(c)) {
-      std::size_t end = read + 1;
-      while (end < work.size() && IsDigit(work[end])) ++end;
-      write = RestoreDigitRun(work, read, end, write);
-      read = end;
-    } else {
-      work[write++] = c;
-      ++read;
+ private:
+  std::size_t k_;
+  std::string held_;
+};
+
+// The decoded text on its way to the sink. Blank cells become blanks here, as the last step;
+// the end of a piece that may begin a blank cell waits for the next piece.
+class Output {
+ public:
+  Output(const DecodedTextSink& sink, std::size_t pieceSize)
+      : sink_(sink), pieceSize_(pieceSize), buffer_(pieceSize + 64) {}
+
+  // Room for count more characters and a spare word for four-character copies.
+  char* Reserve(std::size_t count) {
+    if (used_ + count + 4 > buffer_.size()) {
+      Flush(false);
+      if (used_ + count + 4 > buffer_.size()) buffer_.resize(used_ + count + 4);
     }
+    return buffer_.data() + used_;
   }
-  work.resize(write);
-}
+  void Commit(std::size_t count) {
+    used_ += count;
+    if (used_ >= pieceSize_) Flush(false);
+  }
+  void Append(std::string_view text) {
+    std::memcpy(Reserve(text.size()), text.data(), text.size());
+    Commit(text.size());
+  }
+
+  void Flush(bool final) {
+    char* const data = buffer_.data();
+    const std::string_view view(data, used_);
+    std::size_t write = 0;
+    std::size_t read = 0;
+    for (std::size_t hit; (hit = view.find(kBlankCell, read)) != std::string_view::npos;) {
+      std::memmove(data + write, data + read, hit - read);
+      write += hit - read;
+      data[write++] = ' ';
+      read = hit + kBlankCell.size();
+    }
+    if (write != read) std::memmove(data + write, data + read, used_ - read);
+    write += used_ - read;
+    // The pattern cannot overlap itself, so only a proper beginning of it at the very end waits.
+    std::size_t held = 0;
+    if (!final) {
+      for (std::size_t n = std::min(write, kBlankCell.size() - 1); n > 0; --n) {
+        if (std::string_view(data + write - n, n) == kBlankCell.substr(0, n)) {
+          held = n;
+          break;
+        }
+      }
+    }
+    if (write > held) sink_(std::string_view(data, write - held));
+    std::memmove(data, data + write - held, held);
+    used_ = held;
+  }
+
+ private:
+  const DecodedTextSink& sink_;
+  std::size_t pieceSize_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+};
 
 struct Window {
   std::size_t begin;
@@ -269,71 +388,69 @@ struct Window {
   std::uint32_t triggered;
 };
 
-// The decoded text, without the return of blank cells, built up byte by byte.
+// The decoded text, built up byte by byte and handed on as soon as no later window can reach
+// back into it.
 class Decoder {
  public:
-  explicit Decoder(std::string_view bytes)
+  Decoder(std::string_view bytes, const DecodedTextSink& sink, const DecoderLimits& limits)
       : t_(GetTables()),
         bytes_(bytes),
-        data_(reinterpret_cast<const unsigned char*>(bytes.data())) {}
+        data_(reinterpret_cast<const unsigned char*>(bytes.data())),
+        limits_{std::max<std::size_t>(limits.wholeWindow, 1),
+                std::max<std::size_t>(limits.chunk, 16)},
+        out_(sink, limits_.chunk) {}
 
-  std::string Run() {
+  void Run() {
     const std::size_t n = bytes_.size();
-    // Locals in the loop: stores through char pointers would otherwise force the members to be
-    // reloaded after every character.
-    std::size_t write = 0;
-    std::size_t pieceStart = 0;
-    // Most bytes decode to one character, control bytes to two and digits to three.
-    out_.resize(n + n / 4 + 3 * kChunk + 4);
-    char* out = out_.data();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i % kChunk == 0) {
-        write_ = write;
-        Reserve(3 * kChunk);
-        out = out_.data();
-      }
-      const unsigned char b = data_[i];
-      if (t_.barrier[b]) {
-        if (!windows_.empty()) {
-          write_ = write;
-          FinishPiece(i);
-          write = write_;
-          out = out_.data();
-        }
-        out[write++] = static_cast<char>(b);
-        pieceStart = pieceStart_ = i + 1;
-        pieceOut_ = write;
-        continue;
-      }
-      if (i > pieceStart) {
-        if (const std::uint8_t row = t_.triggerRow[data_[i - 1]]) {
-          if (const std::uint32_t mask = t_.triggerMask[row][b]) AddWindows(i - 1, mask);
-        }
-      }
-      std::memcpy(out + write, t_.form[b].data(), 4);
-      write += t_.formLength[b];
+    for (std::size_t start = 0, stop; start < n; start = stop) {
+      stop = std::min(n, start + limits_.chunk);
+      Scan(std::max<std::size_t>(start, 1), stop);
+      Settle(stop);
     }
-    write_ = write;
-    if (!windows_.empty()) FinishPiece(n);
-    out_.resize(write_);
-    return std::move(out_);
+    FinishWindows();
+    EmitForms(n);
+    out_.Flush(true);
   }
 
  private:
-  static constexpr std::size_t kChunk = 4096;
-
-  // Room for extra more characters, plus a spare word for the four-character copies.
-  void Reserve(std::size_t extra) {
-    const std::size_t needed = write_ + extra + 4;
-    if (out_.size() < needed) out_.resize(std::max(needed, out_.size() + out_.size() / 2));
+  // The trigger pairs that end at bytes from to to. A barrier byte is in no pair, so pairs never
+  // span one.
+  void Scan(std::size_t from, std::size_t to) {
+    // Locals, so that the loop keeps them in registers rather than reloading them after every
+    // store.
+    const unsigned char* const data = data_;
+    const std::uint8_t* const rowOf = t_.triggerRow.data();
+    const std::array<std::uint32_t, 256>* const masks = t_.triggerMask.data();
+    std::uint8_t row = rowOf[data[from - 1]];
+    for (std::size_t i = from; i < to;) {
+      std::uint32_t mask = 0;
+      for (; i < to; ++i) {
+        if (row && (mask = masks[row][data[i]]) != 0) break;
+        row = rowOf[data[i]];
+      }
+      if (i == to) break;
+      AddWindows(i - 1, mask);
+      row = rowOf[data[i]];
+      ++i;
+    }
   }
 
-  std::size_t EmitForms(std::size_t from, std::size_t to, std::size_t write) {
-    for (std::size_t i = from; i < to; ++i) {
-      std::memcpy(&out_[write], t_.form[data_[i]].data(), 4);
-      write += t_.formLength[data_[i]];
+  // The forms of the bytes from done_ to end, which no window covers.
+  void EmitForms(std::size_t end) {
+    while (done_ < end) {
+      const std::size_t stop = std::min(end, done_ + limits_.chunk);
+      char* const start = out_.Reserve(3 * (stop - done_));
+      char* w = start;
+      const unsigned char* const data = data_;
+      const std::uint64_t* const packed = t_.packedForm.data();
+      for (std::size_t i = done_; i < stop; ++i) {
+        const std::uint64_t form = packed[data[i]];
+        std::memcpy(w, &form, 4);
+        w += form >> 32;
+      }
+      done_ = stop;
+      out_.Commit(static_cast<std::size_t>(w - start));
     }
-    return write;
   }
 
   // The trigger pair at bytes at and at + 1: a window for every occurrence that may contain it.
@@ -342,8 +459,22 @@ class Decoder {
       if (!(mask & 1)) continue;
       const std::size_t reach = MayDelete(k, at) ? t_.reach[k] : 0;
       const std::size_t before = t_.lastOffset[k] + reach;
-      const std::size_t begin = at - pieceStart_ > before ? at - before : pieceStart_;
-      const std::size_t end = at - t_.firstOffset[k] + kPatternSequences[k].bytes.size() + reach;
+      // A window stays between the barriers around its pair.
+      std::size_t begin = at > before ? at - before : 0;
+      for (std::size_t j = at; j > begin; --j) {
+        if (t_.barrier[data_[j - 1]]) {
+          begin = j;
+          break;
+        }
+      }
+      std::size_t end = std::min(
+          bytes_.size(), at - t_.firstOffset[k] + kPatternSequences[k].bytes.size() + reach);
+      for (std::size_t j = at + 2; j < end; ++j) {
+        if (t_.barrier[data_[j]]) {
+          end = j;
+          break;
+        }
+      }
       windows_.push_back({begin, end, 1u << k});
     }
   }
@@ -360,68 +491,118 @@ class Decoder {
     return false;
   }
 
-  // The current piece ends before byte end: its windows replace the forms emitted so far.
-  void FinishPiece(std::size_t end) {
-    if (windows_.empty()) return;
+  // Joins overlapping or touching windows; keeps them sorted by where they begin.
+  void MergeWindows() {
     std::sort(windows_.begin(), windows_.end(),
               [](const Window& a, const Window& b) { return a.begin < b.begin; });
-    std::size_t write = pieceOut_;
-    std::size_t done = pieceStart_;
+    std::size_t kept = 0;
     for (std::size_t w = 0; w < windows_.size();) {
       Window merged = windows_[w];
       for (++w; w < windows_.size() && windows_[w].begin <= merged.end; ++w) {
         merged.end = std::max(merged.end, windows_[w].end);
         merged.triggered |= windows_[w].triggered;
       }
-      merged.end = std::min(merged.end, end);
-      write = EmitForms(done, merged.begin, write);
-      DecodeWindow(work_, bytes_.substr(merged.begin, merged.end - merged.begin), merged.begin > 0,
-                   merged.triggered);
-      write_ = write;
-      Reserve(work_.size() + 3 * (end - merged.end) + 3 * kChunk);
-      std::memcpy(&out_[write], work_.data(), work_.size());
-      write += work_.size();
-      done = merged.end;
+      windows_[kept++] = merged;
     }
-    write_ = EmitForms(done, end, write);
+    windows_.resize(kept);
+  }
+
+  // The pairs that end before byte i are scanned: every window that ends before the earliest
+  // place a later window can begin is complete, and so is the text before the first open one.
+  void Settle(std::size_t i) {
+    if (i < t_.maxBefore + 1) return;
+    const std::size_t frontier = i - t_.maxBefore - 1;
+    MergeWindows();
+    std::size_t w = 0;
+    for (; w < windows_.size() && windows_[w].end < frontier; ++w) DecodeGroup(windows_[w]);
+    windows_.erase(windows_.begin(), windows_.begin() + static_cast<std::ptrdiff_t>(w));
+    EmitForms(windows_.empty() ? frontier : std::min(frontier, windows_.front().begin));
+  }
+
+  // The input has ended: all windows are complete.
+  void FinishWindows() {
+    MergeWindows();
+    for (const Window& w : windows_) DecodeGroup(w);
     windows_.clear();
+  }
+
+  void DecodeGroup(const Window& w) {
+    EmitForms(w.begin);
+    const std::string_view bytes = bytes_.substr(w.begin, w.end - w.begin);
+    if (bytes.size() <= limits_.wholeWindow) {
+      DecodeWindow(work_, bytes, w.begin > 0, w.triggered);
+      out_.Append(work_);
+    } else {
+      StreamWindow(bytes, w.begin > 0, w.triggered);
+    }
+    done_ = w.end;
+  }
+
+  // A long window decoded literally a chunk at a time through a chain of passes. Whether a
+  // deletion happens is not known in advance, so every pass after a deleting one runs.
+  void StreamWindow(std::string_view bytes, bool afterBlank, std::uint32_t triggered) {
+    std::uint32_t passes = triggered;
+    for (std::uint32_t m = triggered; m; m &= m - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(m));
+      if (kSubstitutions[k].replacement.empty()) {
+        passes |= kAllPasses & ~((2u << k) - 1);
+        break;
+      }
+    }
+    std::vector<StreamingPass> chain;
+    for (std::uint32_t m = passes; m; m &= m - 1)
+      chain.emplace_back(static_cast<std::size_t>(std::countr_zero(m)));
+
+    std::string text;
+    std::string next;
+    std::string digits;  // a digit run that may go on in the next chunk
+    for (std::size_t from = 0; from < bytes.size();) {
+      const std::size_t to = std::min(bytes.size(), from + limits_.chunk);
+      const bool final = to == bytes.size();
+      text.clear();
+      AppendCells(text, bytes.substr(from, to - from), afterBlank && from == 0);
+      for (StreamingPass& pass : chain) {
+        next.clear();
+        pass.Feed(text, final, next);
+        text.swap(next);
+      }
+      text.insert(0, digits);
+      std::size_t cut = text.size();
+      if (!final) {
+        while (cut > 0 && IsDigit(text[cut - 1])) --cut;
+      }
+      digits.assign(text, cut);
+      out_.Append(std::string_view(text.data(), CompactCells(text, cut)));
+      from = to;
+    }
   }
 
   const Tables& t_;
   std::string_view bytes_;
   const unsigned char* data_;
-  std::string out_;
-  std::size_t write_ = 0;
-  std::size_t pieceStart_ = 0;   // first byte after the last barrier
-  std::size_t pieceOut_ = 0;     // where the decoded text of that byte begins
-  std::vector<Window> windows_;  // of the current piece
+  DecoderLimits limits_;
+  Output out_;
+  std::size_t done_ = 0;         // bytes before it are in the output
+  std::vector<Window> windows_;  // not yet decoded
   std::string work_;             // a window's cell text while it is decoded literally
 };
 
-// Every blank cell becomes one blank again. The pattern cannot overlap itself, so replacing
-// blank cells early (as the fast path does) and the rest here gives the same text.
-void RestoreBlanks(std::string& text) {
-  const std::string_view view(text);
-  std::size_t hit = view.find(kBlankCell);
-  if (hit == std::string_view::npos) return;
-  std::size_t write = hit;
-  std::size_t read = hit;
-  do {
-    std::memmove(&text[write], &text[read], hit - read);
-    write += hit - read;
-    text[write++] = ' ';
-    read = hit + kBlankCell.size();
-  } while ((hit = view.find(kBlankCell, read)) != std::string_view::npos);
-  std::memmove(&text[write], &text[read], text.size() - read);
-  text.resize(write + text.size() - read);
-}
-
 }  // namespace
 
+void DecodeMessageBytes(std::string_view bytes, const DecodedTextSink& sink,
+                        const DecoderLimits& limits) {
+  Decoder(bytes, sink, limits).Run();
+}
+
 std::string DecodeMessageBytes(std::string_view bytes) {
-  std::string text = Decoder(bytes).Run();
-  RestoreBlanks(text);
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 4 + 16);
+  DecodeMessageBytes(bytes, [&text](std::string_view piece) { text.append(piece); });
   return text;
+}
+
+void DecodeMessageFile(const std::filesystem::path& path, const DecodedTextSink& sink) {
+  DecodeMessageBytes(ReadFileBytes(path), sink);
 }
 
 std::string DecodeMessageFile(const std::filesystem::path& path) {

@@ -239,6 +239,37 @@ TEST_F(ImportCommandTest, AFailingFileEndsTheWalkButWhatWasFoundIsWritten) {
   EXPECT_NE(result.err.find((mail_ / "F" / "2").string()), std::string::npos) << result.err;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MERVATIL_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define MERVATIL_ADDRESS_SANITIZER 1
+#endif
+
+// A file bigger than the memory the program may use ends the walk like an unreadable one: the
+// messages found before it are still written and the error names the file.
+TEST_F(ImportCommandTest, AFileTooLargeForMemoryEndsTheWalkButWhatWasFoundIsWritten) {
+#ifdef MERVATIL_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+  samples::WriteMailTree(mail_,
+                         {{"F/1", samples::BuildSmsBytes({Direction::Sent, "0171", "Ja"}),
+                           LocalDateTime{2002, 1, 6, 9, 0, 0}},
+                          {"F/3", samples::BuildSmsBytes({Direction::Sent, "0173", "Vielleicht"}),
+                           LocalDateTime{2002, 1, 6, 9, 0, 0}}});
+  const std::filesystem::path huge = mail_ / "F" / "2";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);  // sparse: takes no disk space
+  const ProgramResult result = testing::RunProgram(
+      "/bin/sh",
+      {"-c", "ulimit -v 400000 && exec \"$@\"", "sh", MERVATIL_CLI_PATH, "import", mail_.string()},
+      folder_.path());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n");
+  EXPECT_NE(result.err.find(huge.string()), std::string::npos) << result.err;
+}
+
 struct UsageCase {
   std::vector<std::string> options;
   std::string named;  // what the message must mention

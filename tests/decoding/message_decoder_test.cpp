@@ -29,6 +29,10 @@ struct DecodeCase {
   std::string expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DecodeExamplesTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeExamplesTest, LiteralStepsAndDecoderAgreeOnTheExpectedText) {
@@ -76,6 +80,51 @@ TEST(DecoderDifferentialTest, MatchesLiteralStepsOnRandomBytes) {
     const std::string bytes = testing::RandomBytes(random, i % 10 == 0 ? 20000 : 300);
     ASSERT_EQ(ToHex(DecodeMessageBytes(bytes)), ToHex(DecodeLiterally(bytes)))
         << "input " << ToHex(bytes);
+  }
+}
+
+std::string DecodeInPieces(std::string_view bytes, const DecoderLimits& limits) {
+  std::string decoded;
+  DecodeMessageBytes(
+      bytes, [&decoded](std::string_view piece) { decoded += piece; }, limits);
+  return decoded;
+}
+
+// Small limits send long windows through the chain of streaming passes and cut the output into
+// many pieces, also inside blank cells and digit runs.
+TEST(DecoderDifferentialTest, StreamingWithSmallLimitsMatchesLiteralSteps) {
+  std::mt19937 random(912);
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes;
+    while (bytes.size() < 600) bytes += testing::PatternDenseBytes(random);
+    const DecoderLimits limits{1 + random() % 64, 16 + random() % 48};
+    ASSERT_EQ(ToHex(DecodeInPieces(bytes, limits)), ToHex(DecodeLiterally(bytes)))
+        << "input " << ToHex(bytes) << " window " << limits.wholeWindow << " chunk "
+        << limits.chunk;
+  }
+}
+
+std::string Repeated(std::string_view unit, std::size_t times) {
+  std::string bytes;
+  for (std::size_t i = 0; i < times; ++i) bytes += unit;
+  return bytes;
+}
+
+// Dense runs of one sequence chain their windows over the whole input.
+TEST(DecoderDifferentialTest, LongRunsOfOneSequenceMatchLiteralSteps) {
+  const std::string runs[] = {
+      Repeated(Hex("91 3C"), 6000),
+      Repeated(Hex("E0 00 30"), 4000),
+      Repeated(Hex("DD 00 81 38"), 3000),
+      Repeated(Hex("68 3C 00 10"), 3000),
+      Repeated(std::string(6, '\0') + Hex("02 0F") + std::string(27, '\0'), 400),
+      Repeated(Hex("20 0E 20 29 34 18 00 10 31"), 1500),
+      Repeated("B*L*A*N*K", 1500),
+  };
+  for (const std::string& bytes : runs) {
+    const std::string expected = ToHex(DecodeLiterally(bytes));
+    EXPECT_EQ(ToHex(DecodeMessageBytes(bytes)), expected) << ToHex(bytes.substr(0, 40));
+    EXPECT_EQ(ToHex(DecodeInPieces(bytes, {1000, 700})), expected) << ToHex(bytes.substr(0, 40));
   }
 }
 

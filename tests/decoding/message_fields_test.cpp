@@ -37,6 +37,10 @@ struct FieldsCase {
   std::string phone;
 };
 
+void PrintTo(const FieldsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ReadMessageFieldsTest : public ::testing::TestWithParam<FieldsCase> {};
 
 TEST_P(ReadMessageFieldsTest, FindsKindTextAndPhone) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 namespace mervatil {
 namespace {
 
@@ -11,6 +16,25 @@ struct ReplaceCase {
   const char* replacement;
   const char* expected;
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+  *os << "ReplaceAll(\"" << c.text << "\", \"" << c.pattern << "\", \"" << c.replacement << "\")";
+}
+
+// Letters of the case's texts, so that ctest lists each case by what it does.
+std::string CaseName(const ::testing::TestParamInfo<ReplaceCase>& info) {
+  std::string name = "In_";
+  const auto letters = [&name](std::string_view text) {
+    for (const char c : text)
+      if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  };
+  letters(info.param.text);
+  name += "_Replace_";
+  letters(info.param.pattern);
+  name += "_By_";
+  letters(info.param.replacement);
+  return name + "_" + std::to_string(info.index);
+}
 
 class ReplaceAllTest : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -27,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"abab", "ab", "abab", "abababab"},  // replacement not rescanned
                       ReplaceCase{"xyz", "", "q", "xyz"},         // empty pattern changes nothing
                       ReplaceCase{"Abc abc", "abc", "", "Abc "},  // case-sensitive, deletion
-                      ReplaceCase{"", "a", "b", ""}, ReplaceCase{"abc", "abcd", "x", "abc"}));
+                      ReplaceCase{"", "a", "b", ""}, ReplaceCase{"abc", "abcd", "x", "abc"}),
+    CaseName);
 
 }  // namespace
 }  // namespace mervatil

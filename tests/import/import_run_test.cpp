@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "listview/sms_list_compare.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
@@ -207,6 +208,33 @@ TEST_F(ImportRunTest, AnErrorHalfwayStillFinishesTheListAndIsPassedOn) {
   EXPECT_FALSE(ui_.waitBoxShown);
   EXPECT_FALSE(list_.InUpdate());
   EXPECT_EQ(LogLines().back(), "working on: " + (mail_ / "F" / "3").string());
+}
+
+// The disk fills up while the log is written: the error names the log, the lines written stay,
+// and the list is still finished with what was found.
+TEST_F(ImportRunTest, AFullDiskUnderTheLogNamesItAndKeepsWhatWasWritten) {
+  std::vector<MailFile> files;
+  for (int i = 0; i < 20; ++i)
+    files.push_back(At("F/" + std::to_string(i), Sms(Direction::Sent, "+49111", "Hi"), i));
+  Write(files);
+  constexpr std::uint64_t kRoom = 700;
+  const std::string report = testing::RunWithFileSizeLimit(kRoom, [this]() -> std::string {
+    try {
+      Import();
+      return "no error";
+    } catch (const IoError& error) {
+      return std::to_string(error.code().value()) + " " + ui_.listCaption + " " +
+             std::to_string(list_.InUpdate()) + " " + error.what();
+    }
+  });
+  EXPECT_EQ(report.substr(0, report.find(' ')), std::to_string(EFBIG)) << report;
+  EXPECT_NE(report.find(log_.string()), std::string::npos) << report;
+  EXPECT_NE(report.find(" SMS 0 "), std::string::npos) << "list not finished: " << report;
+  EXPECT_EQ(std::filesystem::file_size(log_), kRoom);
+  std::ifstream in(log_, std::ios::binary);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "working on: " + mail_.string() + "/.\r");
 }
 
 TEST_F(ImportRunTest, ALogThatCannotBeCreatedStopsBeforeTheWalk) {
