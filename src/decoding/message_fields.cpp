@@ -1,6 +1,7 @@
 #include "decoding/message_fields.h"
 
 #include <algorithm>
+#include <new>
 
 #include "decoding/message_decoder.h"
 #include "decoding/substitution_table.h"
@@ -76,9 +77,16 @@ TMessageRecord ReadMessageFields(std::string_view decoded, std::string_view path
 TMessageRecord ExtractMessageFields(const std::filesystem::path& path) {
   // One opening of the file gives its bytes and its time stamp.
   const FileContents file = ReadFileContents(path);
+  std::string text;
+  try {
+    text = DecodeMessageBytes(file.bytes);
+  } catch (const std::bad_alloc&) {
+    // A decoded text that does not fit in memory fails as bytes that do not: named, like any
+    // other unreadable file.
+    throw FileTooLargeError(path.string());
+  }
   // The note is Windows-1252 text like the message it heads.
-  TMessageRecord record =
-      ReadMessageFields(DecodeMessageBytes(file.bytes), NativePathToCp1252(path.string()));
+  TMessageRecord record = ReadMessageFields(text, NativePathToCp1252(path.string()));
   if (record.Kind != kNotSms) record.DateTime = LocalFileTime(file.lastWrite, path.string());
   return record;
 }

@@ -7,7 +7,6 @@
 #include "import/import_log.h"
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
-#include "platform/file_io.h"
 #include "platform/file_walker.h"
 
 namespace mervatil {
@@ -57,7 +56,7 @@ class ImportRun {
     if (info.isFolder || IsSkippedName(FileNameOf(path))) return;
     ui_.ProcessPendingMessages();
 
-    const TMessageRecord record = ExtractRecord(path);
+    const TMessageRecord record = ExtractMessageFields(path);
     if (record.Phone.empty() || record.Kind == kNotSms) return;
 
     const MessageItem& item = list_.Append();
@@ -74,16 +73,6 @@ class ImportRun {
       ui_.SetWaitText(std::string(kLoadingText) + "\r\n" + std::to_string(n) + " SMS");
     ui_.ProcessPendingMessages();
     Log("      done: ", path);
-  }
-
-  // A file whose decoded text does not fit in memory fails as one whose bytes do not: an
-  // unreadable file like any other, named in the error.
-  static TMessageRecord ExtractRecord(const std::string& path) {
-    try {
-      return ExtractMessageFields(path);
-    } catch (const std::bad_alloc&) {
-      throw FileTooLargeError(path);
-    }
   }
 
   void FinishImport() {
