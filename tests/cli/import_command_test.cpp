@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
 #include "platform/codepage.h"
@@ -238,14 +239,6 @@ TEST_F(ImportCommandTest, AFailingFileEndsTheWalkButWhatWasFoundIsWritten) {
   EXPECT_EQ(result.out, "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n");
   EXPECT_NE(result.err.find((mail_ / "F" / "2").string()), std::string::npos) << result.err;
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MERVATIL_ADDRESS_SANITIZER 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define MERVATIL_ADDRESS_SANITIZER 1
-#endif
 
 // A file bigger than the memory the program may use ends the walk like an unreadable one: the
 // messages found before it are still written and the error names the file.

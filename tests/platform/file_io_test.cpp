@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "address_sanitizer.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -88,7 +89,7 @@ std::optional<fs::path> HugeSparseFile(const fs::path& folder) {
 }
 
 TEST_F(FileIo, AFileTooLargeForMemoryIsAnIoErrorSayingSo) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef MERVATIL_ADDRESS_SANITIZER
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
   const auto huge = HugeSparseFile(temp_.path());
