@@ -17,17 +17,6 @@ namespace {
 
 constexpr int kMessages = 10000;
 
-class QuietUi : public ImportUi {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowWaitBox(const std::string&) override {}
-  void SetWaitText(const std::string&) override {}
-  void HideWaitBox() override {}
-  void ProcessPendingMessages() override {}
-  void ClearViewerText() override {}
-  void SetListCaption(const std::string&) override {}
-};
-
 struct Tree {
   testing::TempFolder folder;
   std::filesystem::path mail = folder / "Mail";
@@ -64,7 +53,7 @@ void Import(benchmark::State& state) {
   ContactList contacts;
   for (int i = 0; i < 50; ++i)
     contacts.Add("+49000" + std::to_string(i * 7) + "=Person " + std::to_string(i));
-  QuietUi ui;
+  bench::QuietUi ui;
   for (auto _ : state) {
     RunImport(list, contacts, tree.mail.string(), tree.folder / "Mervatil.log", ui);
     if (list.Count() != kMessages) state.SkipWithError("not every message was imported");
@@ -77,7 +66,7 @@ void Sort(benchmark::State& state) {
   MessageList list;
   std::string order = "1";
   list.SetSortProcedure([&order](auto& items) { SortMessageItems(items, order); });
-  QuietUi ui;
+  bench::QuietUi ui;
   RunImport(list, ContactList(), tree.mail.string(), std::nullopt, ui);
   order = std::to_string(state.range(0));
   for (auto _ : state) {

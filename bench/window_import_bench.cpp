@@ -62,17 +62,6 @@ double CpuSeconds() {
 // The design sort order of the window.
 constexpr const char* kWindowSortOrder = "1";
 
-class QuietUi : public ImportUi {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowWaitBox(const std::string&) override {}
-  void SetWaitText(const std::string&) override {}
-  void HideWaitBox() override {}
-  void ProcessPendingMessages() override {}
-  void ClearViewerText() override {}
-  void SetListCaption(const std::string&) override {}
-};
-
 // Child: the core's import, with its log, sorted in the window's order.
 int RunCore(const fs::path& mail, int messages) {
   std::setlocale(LC_TIME, "");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any is missing. Runs as root or through sudo.
+# Installs the Debian packages the build needs, if any is missing, and any packages named as
+# arguments. Runs as root or through sudo.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
   # The tests read the HTML and RTF exports back with these.
   python3-html5lib unrtf
+  "$@"
 )
 
 sudo=""
