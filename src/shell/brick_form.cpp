@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include "import/apply_contact.h"
 #include "listview/message_viewer.h"
 #include "listview/options_panel.h"
 #include "listview/sms_list_compare.h"
