@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "address_sanitizer.h"
+#include "export/xlsx_export.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
 #include "platform/codepage.h"
@@ -195,9 +196,15 @@ TEST_F(ImportCommandTest, XlsxGoesToAFileAndAndroidXmlAnywhere) {
   std::ofstream(folder_ / "contacts.txt") << "0171=Ute\n";
   ProgramResult result = Run(
       {"import", mail_.string(), "--format", "xlsx", "--output", (folder_ / "m.xlsx").string()});
-  ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(Read("m.xlsx").rfind("PK\x03\x04", 0), 0u);
-  EXPECT_EQ(result.out, "");
+  if (kXlsxInThisBuild) {
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Read("m.xlsx").rfind("PK\x03\x04", 0), 0u);
+    EXPECT_EQ(result.out, "");
+  } else {
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("--format xlsx: not in this build"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "m.xlsx"));
+  }
   // The program runs with TZ=UTC.
   result = Run({"import", mail_.string(), "--format", "android-xml", "--sort", "0", "--contacts",
                 (folder_ / "contacts.txt").string()});
@@ -306,6 +313,7 @@ struct UsageCase {
 };
 
 TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
+  const bool kXlsx = kXlsxInThisBuild;
   const std::string same = (folder_ / "same").string();
   const UsageCase cases[] = {
       {{"--append"}, "--output"},
@@ -313,9 +321,12 @@ TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
       {{"--sort", "0x1"}, "{0,1,2,3}"},
       {{"--sort", "1.0"}, "{0,1,2,3}"},
       {{"--format", "xml"}, "xml not in {txt,html,rtf,csv,xlsx,android-xml,json}"},
-      {{"--format", "xlsx"}, "--format xlsx: a binary file, which needs --output FILE"},
-      {{"--format", "XLSX", "--output", "-"}, "needs --output FILE"},
-      {{"--format", "xlsx", "--append", "--output", same}, "--append"},
+      {{"--format", "xlsx"},
+       kXlsx ? "--format xlsx: a binary file, which needs --output FILE"
+             : "--format xlsx: not in this build of mervatil-cli"},
+      {{"--format", "XLSX", "--output", "-"}, kXlsx ? "needs --output FILE" : "not in this build"},
+      {{"--format", "xlsx", "--append", "--output", same},
+       kXlsx ? "--append" : "not in this build"},
       {{"--format", "android-xml", "--append", "--output", same}, "--append"},
       {{"--csv-text-guard"}, "--csv-text-guard: applies to --format csv only"},
       {{"--encoding", "latin1"}, "{utf-8,windows-1252}"},
