@@ -54,58 +54,59 @@ bool StartsCharacterCode(std::string_view text, std::size_t i) {
   return true;
 }
 
-// Windows-1252 text as a cell's UTF-8, its character codes kept.
-std::string CellText(std::string_view bytes) {
+// A cell's text with its character codes kept.
+std::string CellText(std::string_view utf8) {
   std::string kept;
-  kept.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (StartsCharacterCode(bytes, i)) kept += "_x005F";
-    kept += bytes[i];
+  kept.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (StartsCharacterCode(utf8, i)) kept += "_x005F";
+    kept += utf8[i];
   }
-  return Cp1252ToUtf8(kept);
+  return kept;
 }
 
-// A line break in a cell is a line feed alone.
-std::string WithLineFeeds(std::string_view bytes) {
+// UTF-8 with a line feed alone for every line break, as cells have them.
+std::string CellLines(std::string_view utf8) {
   std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      out += bytes[i];
-    } else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] != '\r') {
+      out += utf8[i];
+    } else if (i + 1 == utf8.size() || utf8[i + 1] != '\n') {
       out += '\n';
     }
   }
   return out;
 }
 
-// Windows-1252 text in pieces that fit a cell each, counted as the cell counts its characters
-// (one per byte, a kept "_" as seven). A sequence cut in two codes nothing in either piece.
-std::vector<std::string_view> CellPieces(std::string_view bytes) {
+// UTF-8 text in pieces of at most limit characters, counted as a spreadsheet counts them (a
+// character beyond the first 65,536 as two, a kept "_" as seven), cut between characters only.
+// A code cut in two codes nothing in either piece.
+std::vector<std::string_view> CellPieces(std::string_view utf8,
+                                         std::size_t limit = kCellCharacters) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
   std::size_t used = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::size_t cost = StartsCharacterCode(bytes, i) ? 7 : 1;
-    if (used + cost > kCellCharacters) {
-      pieces.push_back(bytes.substr(start, i - start));
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // within a character
+    const std::size_t cost = StartsCharacterCode(utf8, i) ? 7 : byte >= 0xF0 ? 2 : 1;
+    if (used + cost > limit) {
+      pieces.push_back(utf8.substr(start, i - start));
       start = i;
       used = 0;
     }
     used += cost;
   }
-  if (start < bytes.size() || pieces.empty()) pieces.push_back(bytes.substr(start));
+  if (start < utf8.size() || pieces.empty()) pieces.push_back(utf8.substr(start));
   return pieces;
 }
 
-// A name that does not fit is cut, "…" (Windows-1252 85) marking the cut.
-std::string CaptionCellText(std::string_view bytes) {
-  const std::string caption = WithLineFeeds(bytes);
-  const std::vector<std::string_view> pieces = CellPieces(caption);
-  if (pieces.size() == 1) return CellText(caption);
-  std::string_view kept = pieces.front();
-  while (CellPieces(std::string(kept) + '\x85').size() > 1) kept.remove_suffix(1);
-  return CellText(std::string(kept) + '\x85');
+// A name that does not fit is cut, "…" marking the cut.
+std::string NameCellText(std::string_view utf8) {
+  const std::string name = CellLines(utf8);
+  if (CellPieces(name).size() == 1) return CellText(name);
+  return CellText(CellPieces(name, kCellCharacters - 1).front()) + "\xE2\x80\xA6";
 }
 
 lxw_datetime DateOf(const LocalDateTime& value) {
@@ -229,8 +230,8 @@ void WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std:
 
 void WriteMessage(lxw_worksheet* sheet, lxw_row_t row, const MessageItem& item,
                   const Formats& formats) {
-  const std::string caption = CaptionCellText(item.Caption());
-  WriteText(sheet, row, IsReceived(item) ? kFrom : kTo, caption, formats.text);
+  WriteText(sheet, row, IsReceived(item) ? kFrom : kTo, NameCellText(CaptionUtf8(item)),
+            formats.text);
   if (const std::optional<LocalDateTime>& when = item.DateTimeOfTexts()) {
     lxw_datetime date = DateOf(*when);
     lxw_datetime time = TimeOf(*when);
@@ -240,11 +241,13 @@ void WriteMessage(lxw_worksheet* sheet, lxw_row_t row, const MessageItem& item,
     Check(worksheet_write_datetime(sheet, row, kDateTime, &dateTime, formats.dateTime));
   } else {
     // Texts that do not read back as a date stay as they are.
-    WriteText(sheet, row, kDate, CellText(SubItemText(item, kDateSubItem)), formats.text);
-    WriteText(sheet, row, kTime, CellText(SubItemText(item, kTimeSubItem)), formats.text);
+    WriteText(sheet, row, kDate, CellText(Cp1252ToUtf8(SubItemText(item, kDateSubItem))),
+              formats.text);
+    WriteText(sheet, row, kTime, CellText(Cp1252ToUtf8(SubItemText(item, kTimeSubItem))),
+              formats.text);
   }
   lxw_col_t column = kMessage;
-  const std::string text = WithLineFeeds(SubItemText(item, kTextSubItem));
+  const std::string text = CellLines(Cp1252ToUtf8(SubItemText(item, kTextSubItem)));
   for (const std::string_view piece : CellPieces(text))
     WriteText(sheet, row, column++, CellText(piece), formats.message);
 }
@@ -254,7 +257,8 @@ std::size_t MostMessagePieces(const MessageList& list) {
   for (std::size_t i = 0; i < list.Count(); ++i) {
     const std::string& text = SubItemText(list.ItemAt(i), kTextSubItem);
     // Only a text near a cell's size can need a second one.
-    if (text.size() > kCellCharacters / 7) most = std::max(most, CellPieces(text).size());
+    if (text.size() > kCellCharacters / 7)
+      most = std::max(most, CellPieces(CellLines(Cp1252ToUtf8(text))).size());
   }
   return most;
 }
@@ -267,7 +271,8 @@ void SetProperties(lxw_workbook* book, const MessageList& list, const ExportCont
   properties.title = title.data();
   properties.comments = comments.data();
   // The time of the export, so that one export always gives the same bytes.
-  if (const auto milliseconds = LocalEpochMilliseconds(context.exportedAt))
+  const auto milliseconds = LocalEpochMilliseconds(context.exportedAt);
+  if (milliseconds && *milliseconds > 0)
     properties.created = static_cast<time_t>(*milliseconds / 1000);
   Check(workbook_set_properties(book, &properties));
 }
