@@ -79,6 +79,12 @@ TEST_P(LocalEpochTest, BerlinTimesGiveTheirInstant) {
 INSTANTIATE_TEST_SUITE_P(Berlin, LocalEpochTest, ::testing::ValuesIn(kBerlinCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LocalEpochZoneTest, NoDateNoInstant) {
+  for (const LocalDateTime& none :
+       {LocalDateTime{}, LocalDateTime{2002, 2, 29, 0, 0, 0}, LocalDateTime{2002, 1, 7, 24, 0, 0}})
+    EXPECT_EQ(LocalEpochMilliseconds(none), std::nullopt) << ToIsoText(none);
+}
+
 TEST(LocalEpochZoneTest, TheTimeZoneVariableIsRespected) {
   const LocalDateTime noon{2002, 1, 7, 12, 0, 0};
   {
