@@ -182,8 +182,12 @@ class Workbook {
     errno = 0;
     const lxw_error error = workbook_close(std::exchange(book_, nullptr));
     if (error == LXW_NO_ERROR) return;
-    // The library's own failures leave errno alone; the system's (a full disk) set it.
-    if (errno != 0) throw IoError(errno, path);
+    // Files that could not be made or written (a full disk) carry the system's reason.
+    const bool fileFailed =
+        error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE ||
+        error == LXW_ERROR_READING_TMPFILE || error == LXW_ERROR_ZIP_FILE_OPERATION ||
+        error == LXW_ERROR_ZIP_FILE_ADD || error == LXW_ERROR_ZIP_CLOSE;
+    if (fileFailed && errno != 0) throw IoError(errno, path);
     throw XlsxFailure(error);
   }
 

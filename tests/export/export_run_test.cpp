@@ -212,6 +212,38 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
   }
 }
 
+// The workbook is made in the temporary folder first: a full disk there fails the export with the
+// system's reason, keeps the earlier file and leaves nothing behind.
+TEST_F(ExportRunTest, ADiskFullWhileTheWorkbookIsMadeKeepsTheEarlierFile) {
+  if (!kXlsxInThisBuild) GTEST_SKIP() << "built without XLSX";
+  for (int i = 0; i < 200; ++i)
+    testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
+                        std::string(100, 'x'));
+  std::ofstream(folder_ / "messages.xlsx") << "the earlier export";
+  const std::filesystem::path scratch = folder_ / "scratch";
+  std::filesystem::create_directory(scratch);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TMPDIR", scratch.c_str(), 1);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int status = 1;
+    try {
+      ExportMessages(list_, OptionOf(ExportFormat::Xlsx), folder_.path(), "/media/Mail", ui_);
+    } catch (const IoError& error) {
+      status = error.code().value() == EFBIG ? 0 : 2;
+    }
+    _exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Read("messages.xlsx"), "the earlier export");
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
 TEST_F(ExportRunTest, AFailedExportHidesTheWaitBoxAndIsPassedOn) {
   EXPECT_THROW(
       ExportMessages(list_, OptionOf(ExportFormat::Text), folder_ / "missing", "/media/Mail", ui_),
