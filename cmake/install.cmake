@@ -60,7 +60,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
     "Mervatil reads the Mail folder copied from a Nokia 9210 Communicator and lists every SMS\n\
 (received or sent, number or contact name, date, time, text) in a window drawn like the open\n\
-phone. It sorts the list, turns numbers into names and exports to text and CSV files.\n\
+phone. It sorts the list, turns numbers into names and exports to text, CSV, HTML, RTF, an\n\
+Excel workbook (XLSX) and the XML backup that Android SMS apps restore.\n\
 The command-line companion mervatil-cli runs the same import and export for scripts.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -69,8 +70,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mervatil.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's platform plugins (the X11 and Wayland ones) are a package of their own.
+# Qt's platform plugins (the X11 and Wayland ones) are a package of their own. The XLSX export's
+# library is named as well, though dpkg-shlibdeps finds it too.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+if(MERVATIL_WITH_XLSX)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libxlsxwriter4")
+endif()
 include(CPack)
 
 if(MERVATIL_BUILD_TESTS)

@@ -7,6 +7,7 @@
 
 #include "contacts/contact_list.h"
 #include "fuzz_input.h"
+#include "import/apply_contact.h"
 #include "import/message_list.h"
 #include "platform/text_case.h"
 

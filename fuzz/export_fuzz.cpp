@@ -1,6 +1,7 @@
 // The text and CSV export of any list, read back: the CSV file holds the header and one record
 // per message with the fields as they were; the text file holds the four lines of each message
-// wherever no field breaks a line.
+// wherever no field breaks a line. The Android backup holds one element per message, each on a
+// line of its own, whatever the texts hold.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,9 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mervatil::MessageList list;
   mervatil::fuzz::AppendItems(input, list, 16);
 
-  // No reader exists for these two; they must only take any list.
+  // No reader exists for these; they must only take any list.
   (void)Write(list, mervatil::ExportFormat::Html);
   (void)Write(list, mervatil::ExportFormat::Rtf);
+  (void)Write(list, mervatil::ExportFormat::Json);
+
+  const std::string xml = Write(list, mervatil::ExportFormat::AndroidXml);
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = xml.find('\n', at)) != std::string::npos; ++at) ++lines;
+  Check(lines == list.Count() + 3, "Android backup: a line break inside an element");
+  Check(xml.find("<smses count=\"" + std::to_string(list.Count()) + "\">") != std::string::npos,
+        "Android backup count");
+  for (const unsigned char c : xml)
+    Check(c >= 0x20 || c == '\n', "Android backup: a control character in the file");
 
   const std::string csv = Write(list, mervatil::ExportFormat::Csv);
   // A date or time with a quote in it is written unquoted and cannot read back.

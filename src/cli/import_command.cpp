@@ -13,7 +13,6 @@
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/import_progress.h"
-#include "cli/list_json.h"
 #include "contacts/contact_file.h"
 #include "contacts/contact_list.h"
 #include "export/message_export.h"
@@ -54,20 +53,10 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
 }
 
 std::string Document(const MessageList& list, const ImportOptions& options) {
-  switch (options.format) {
-    case ListFormat::Json:
-      return MessagesAsJson(list);
-    case ListFormat::Html:
-      return ExportDocument(list, ExportFormat::Html, {options.folder, LocalNow()});
-    case ListFormat::Rtf:
-      return ExportDocument(list, ExportFormat::Rtf, {options.folder, LocalNow()});
-    case ListFormat::Text:
-    case ListFormat::Csv:
-      break;
-  }
-  std::string bytes = ExportDocument(
-      list, options.format == ListFormat::Csv ? ExportFormat::Csv : ExportFormat::Text);
-  if (options.encoding == TextEncoding::Windows1252) return bytes;
+  std::string bytes =
+      ExportDocument(list, options.format, {options.folder, LocalNow(), options.csvTextGuard});
+  if (!RowOf(options.format).windows1252 || options.encoding == TextEncoding::Windows1252)
+    return bytes;
   return Cp1252ToUtf8(bytes);
 }
 

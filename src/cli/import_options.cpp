@@ -1,7 +1,9 @@
 #include "cli/import_options.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -19,12 +21,26 @@ CLI::Validator DayValidator() {
       "YYYY-MM-DD", "date");
 }
 
-ListFormat FormatNamed(const std::string& name) {
-  if (name == "csv") return ListFormat::Csv;
-  if (name == "json") return ListFormat::Json;
-  if (name == "html") return ListFormat::Html;
-  if (name == "rtf") return ListFormat::Rtf;
-  return ListFormat::Text;
+std::vector<std::string> FormatNames() {
+  std::vector<std::string> names;
+  for (const ExportFormatRow& row : ExportFormats()) names.push_back(row.name);
+  return names;
+}
+
+// "txt, csv, ... or android-xml", each with what it needs or lacks.
+std::string FormatHelp() {
+  std::string help;
+  const auto rows = ExportFormats();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) help += i + 1 == rows.size() ? " or " : ", ";
+    help += rows[i].name;
+    if (!rows[i].inThisBuild) {
+      help += " (not in this build)";
+    } else if (rows[i].binary) {
+      help += " (needs --output)";
+    }
+  }
+  return help;
 }
 
 // Two names of one file: the same path, or links to one file.
@@ -49,10 +65,8 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
                   "then number or name")
       ->check(CLI::IsMember({"0", "1", "2", "3"}))
       ->capture_default_str();
-  import
-      .add_option("--format", choices.format,
-                  "txt, csv (the export files), json (one object per line), html or rtf")
-      ->check(CLI::IsMember({"txt", "csv", "json", "html", "rtf"}, CLI::ignore_case))
+  import.add_option("--format", choices.format, FormatHelp())
+      ->check(CLI::IsMember(FormatNames(), CLI::ignore_case))
       ->capture_default_str();
   import
       .add_option("--encoding", choices.encoding,
@@ -61,6 +75,9 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
       ->capture_default_str();
   import.add_flag("--bom", options.byteOrderMark,
                   "Begin txt or csv in UTF-8 with a byte order mark (for Windows programs)");
+  import.add_flag("--csv-text-guard", options.csvTextGuard,
+                  "csv: put ' before every text that starts with = + - @, a tab or CR, so that "
+                  "spreadsheets do not take it for a formula (this changes the data)");
   import.add_option("--party", choices.party,
                     "Only messages whose name or number contains TEXT (any case)");
   import.add_option("--direction", choices.direction, "Only sent or only received messages")
@@ -80,17 +97,27 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
 void CompleteImportOptions(const CLI::App& import, const ImportChoices& choices,
                            ImportOptions& options) {
   options.sortOrder = std::stoi(choices.sort);
-  options.format = FormatNamed(CLI::detail::to_lower(choices.format));
+  const ExportFormatRow& format = *FormatNamed(choices.format);
+  options.format = format.format;
   options.encoding = CLI::detail::to_lower(choices.encoding) == "windows-1252"
                          ? TextEncoding::Windows1252
                          : TextEncoding::Utf8;
-  const bool text = options.format == ListFormat::Text || options.format == ListFormat::Csv;
-  if (import.count("--encoding") > 0 && !text)
+  const std::string named = std::string("--format ") + format.name;
+  if (!format.inThisBuild)
+    throw CLI::ValidationError(named,
+                               "not in this build of mervatil-cli (it was built without "
+                               "the library that writes it)");
+  if (format.binary && (!options.outputFile || *options.outputFile == "-"))
+    throw CLI::ValidationError(named, "a binary file, which needs --output FILE");
+  if (import.count("--encoding") > 0 && !format.windows1252)
     throw CLI::ValidationError("--encoding", "applies to --format txt and csv only");
-  if (options.byteOrderMark && (!text || options.encoding != TextEncoding::Utf8))
+  if (options.byteOrderMark && (!format.windows1252 || options.encoding != TextEncoding::Utf8))
     throw CLI::ValidationError("--bom", "applies to --format txt and csv in UTF-8 only");
-  if (options.append && (options.format == ListFormat::Html || options.format == ListFormat::Rtf))
-    throw CLI::ValidationError("--append", "cannot add a second document to an html or rtf file");
+  if (options.csvTextGuard && format.format != ExportFormat::Csv)
+    throw CLI::ValidationError("--csv-text-guard", "applies to --format csv only");
+  if (options.append && !format.appendable)
+    throw CLI::ValidationError(
+        "--append", std::string("cannot add a second document to a ") + format.name + " file");
   if (options.outputFile && options.logFile && *options.outputFile != "-" &&
       SameFile(*options.outputFile, *options.logFile))
     throw CLI::ValidationError("--log", "must name another file than --output");

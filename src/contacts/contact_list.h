@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "import/message_list.h"
-
 namespace mervatil {
 
 // The contact lines, by convention number, "=", name, kept sorted alphabetically without regard
@@ -37,10 +35,5 @@ inline constexpr const char* kNewContactTitle = "Enter new contact: \"<number>=<
 // and "=", when the caption begins with "+" or a digit (a number); nothing for a name or an
 // address, which are not offered.
 std::optional<std::string> ContactTextForCaption(const std::string& caption);
-
-// Applies one contact line to the list at once: every item whose caption is exactly the line's
-// first word (words are runs of characters other than "=") gets the second word as its caption.
-// One bulk update with sorting switched off, then one re-sort.
-void ApplyContact(MessageList& list, std::string_view line);
 
 }  // namespace mervatil

@@ -2,47 +2,18 @@
 
 #include <optional>
 
+#include "export/export_formats.h"
 #include "export/message_export.h"
-#include "platform/date_time_text.h"
 
 namespace mervatil {
 namespace {
 
-struct ExportKind {
-  ExportFormat format;
-  const char* fileName;
-  const char* waitText;
-};
-
-std::optional<ExportKind> KindOf(int exportOption) {
-  switch (exportOption) {
-    case kTextExportOption:
-      return ExportKind{ExportFormat::Text, kTextExportFileName,
-                        "Please wait while SMS messages are exported (TXT)..."};
-    case kHtmlExportOption:
-      return ExportKind{ExportFormat::Html, kHtmlExportFileName,
-                        "Please wait while SMS messages are exported (HTML)..."};
-    case kRtfExportOption:
-      return ExportKind{ExportFormat::Rtf, kRtfExportFileName,
-                        "Please wait while SMS messages are exported (RTF)..."};
-    case kCsvExportOption:
-      return ExportKind{ExportFormat::Csv, kCsvExportFileName,
-                        "Please wait while SMS messages are exported (CSV)..."};
-    default:
-      return std::nullopt;
-  }
-}
-
-bool IsDocument(ExportFormat format) {
-  return format == ExportFormat::Html || format == ExportFormat::Rtf;
-}
-
 // Asks when the file exists; nothing when the export is not to be written at all.
-std::optional<ExportFileMode> ChooseMode(const ExportKind& kind, const std::filesystem::path& path,
-                                         ExportUi& ui) {
+std::optional<ExportFileMode> ChooseMode(const ExportFormatRow& row,
+                                         const std::filesystem::path& path, ExportUi& ui) {
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) return ExportFileMode::Overwrite;
-  if (IsDocument(kind.format)) {
+  if (!row.appendable) {
     if (ui.AskOverwrite(kExportQuestionTitle, kReplaceQuestion)) return ExportFileMode::Overwrite;
     return std::nullopt;
   }
@@ -54,13 +25,14 @@ std::optional<ExportFileMode> ChooseMode(const ExportKind& kind, const std::file
 
 void ExportMessages(const MessageList& list, int exportOption,
                     const std::filesystem::path& programFolder, const std::string& mailFolder,
-                    ExportUi& ui) {
-  if (const std::optional<ExportKind> kind = KindOf(exportOption)) {
-    ui.ShowWaitBox(kind->waitText);
-    const std::filesystem::path path = programFolder / kind->fileName;
+                    ExportUi& ui, const ExportClock& clock) {
+  if (const ExportFormatRow* row = FormatOfOption(exportOption)) {
+    if (!row->inThisBuild) throw FormatNotInBuildError(*row);
+    ui.ShowWaitBox(ExportWaitText(*row));
+    const std::filesystem::path path = programFolder / row->fileName;
     try {
-      if (const std::optional<ExportFileMode> mode = ChooseMode(*kind, path, ui))
-        ExportMessagesToFile(list, kind->format, path, *mode, {mailFolder, LocalNow()});
+      if (const std::optional<ExportFileMode> mode = ChooseMode(*row, path, ui))
+        ExportMessagesToFile(list, row->format, path, *mode, {mailFolder, clock()});
     } catch (...) {
       // The box must not stay up over the error.
       ui.HideWaitBox();

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "import/message_list.h"
+#include "platform/date_time_text.h"
 
 namespace mervatil {
 
-inline constexpr int kTextExportOption = 0;
-inline constexpr int kHtmlExportOption = 1;
-inline constexpr int kRtfExportOption = 2;
-inline constexpr int kCsvExportOption = 3;
 inline constexpr const char* kExportQuestionTitle = "Caution!";
 inline constexpr const char* kExportQuestion =
     "File exists already!\r\nOverwrite [Press \"Yes\"] or Append [Press \"No\"] ?";
@@ -32,14 +30,19 @@ class ExportUi {
   virtual void PauseProcessingMessages() = 0;
 };
 
-// Writes the list for the export option into programFolder: "messages.txt" (0), "messages.html"
-// (1), "messages.rtf" (2) or "messages.csv" (3); nothing for other values. An existing text or
-// CSV file is overwritten or appended to as the user answers; an existing HTML or RTF file is
-// replaced on Yes and left alone on No. mailFolder (the system's bytes) is named in the HTML and
-// RTF headings. Every file is written whole or not at all. Every run ends with "Ready! ", the
-// pause, and the wait box hidden. Throws IoError naming the file, with the wait box hidden.
+// The time an export is made, as its documents name it.
+using ExportClock = std::function<LocalDateTime()>;
+
+// Writes the list for the export option into programFolder, in the file of the option's format
+// (see ExportFormats); nothing for a number no option has. An existing file of an appendable
+// format is overwritten or appended to as the user answers; any other existing file is replaced
+// on Yes and left alone on No. mailFolder (the system's bytes) is named in the documents that
+// have a heading. Every file is written whole or not at all. Every run ends with "Ready! ", the
+// pause, and the wait box hidden. Throws IoError naming the file (or another std::exception),
+// with the wait box hidden; FormatNotInBuildError, before anything is shown, for a format this
+// build cannot write.
 void ExportMessages(const MessageList& list, int exportOption,
                     const std::filesystem::path& programFolder, const std::string& mailFolder,
-                    ExportUi& ui);
+                    ExportUi& ui, const ExportClock& clock = LocalNow);
 
 }  // namespace mervatil

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "export/markup_reference.h"
 #include "export/sub_item_text.h"
 #include "platform/codepage.h"
 #include "platform/date_time_text.h"
@@ -82,7 +83,7 @@ void AddMessage(std::string& out, const MessageItem& item) {
   out += "</li>\n";
 }
 
-std::string Summary(std::size_t count, const ExportHeading& heading) {
+std::string Summary(std::size_t count, const ExportContext& heading) {
   std::string text = std::to_string(count) + (count == 1 ? " message" : " messages");
   if (!heading.mailFolder.empty()) {
     text += " from <span class=\"folder\">" + EscapeHtml(ReplaceInvalidUtf8(heading.mailFolder)) +
@@ -101,35 +102,19 @@ std::string EscapeHtml(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = 1;
     const char32_t c = CodePointAt(text, i, length);
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        if (IsForbiddenInHtml(c)) {
-          out += kReplacement;
-        } else {
-          out += text.substr(i, length);
-        }
+    if (!AppendMarkupReference(out, c)) {
+      if (IsForbiddenInHtml(c)) {
+        out += kReplacement;
+      } else {
+        out += text.substr(i, length);
+      }
     }
     i += length;
   }
   return out;
 }
 
-std::string HtmlDocument(const MessageList& list, const ExportHeading& heading) {
+std::string HtmlDocument(const MessageList& list, const ExportContext& heading) {
   const std::size_t count = list.Count();
   std::string out;
   out.reserve(2048 + count * 400);

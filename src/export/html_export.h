@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "export/message_export.h"
+#include "export/export_formats.h"
 
 namespace mervatil {
 
@@ -10,7 +10,7 @@ namespace mervatil {
 // fetched from elsewhere): a heading with the number of messages, the Mail folder and the time
 // of the export, then the messages in list order as a conversation, received on the left and
 // sent on the right, each with its direction in words, caption, date, time and text.
-std::string HtmlDocument(const MessageList& list, const ExportHeading& heading);
+std::string HtmlDocument(const MessageList& list, const ExportContext& heading);
 
 // text made safe for an HTML text or attribute value: & < > " ' as references, and the
 // characters HTML does not allow in a document (control characters other than tab and line

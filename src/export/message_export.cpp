@@ -3,8 +3,6 @@
 #include <string_view>
 
 #include "decoding/replace_all.h"
-#include "export/html_export.h"
-#include "export/rtf_export.h"
 #include "export/sub_item_text.h"
 
 namespace mervatil {
@@ -18,8 +16,18 @@ void AddLine(std::string& out, std::string_view line) {
   out += kLineEnd;
 }
 
-std::string Quoted(std::string_view text) {
-  return '"' + ReplaceAll(text, "\"", "\"\"") + '"';
+// Spreadsheets take a cell that starts with one of these for a formula (or, after a tab or CR,
+// strip it until it does).
+bool LooksLikeFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string Quoted(std::string_view text, bool guard) {
+  std::string out = "\"";
+  if (guard && LooksLikeFormula(text)) out += '\'';
+  out += ReplaceAll(text, "\"", "\"\"");
+  out += '"';
+  return out;
 }
 
 void AddTextMessage(std::string& out, const MessageItem& item) {
@@ -29,38 +37,40 @@ void AddTextMessage(std::string& out, const MessageItem& item) {
   AddLine(out, "");
 }
 
-void AddCsvMessage(std::string& out, const MessageItem& item) {
-  const std::string caption = Quoted(item.Caption());
-  const std::string none = Quoted("");
+void AddCsvMessage(std::string& out, const MessageItem& item, bool guard) {
+  const std::string caption = Quoted(item.Caption(), guard);
+  const std::string none = Quoted("", guard);
   AddLine(out, (IsReceived(item) ? none : caption) + ';' + (IsReceived(item) ? caption : none) +
                    ';' + '"' + SubItemText(item, kDateSubItem) + "\";\"" +
                    SubItemText(item, kTimeSubItem) + "\";" +
-                   Quoted(SubItemText(item, kTextSubItem)));
+                   Quoted(SubItemText(item, kTextSubItem), guard));
 }
 
 }  // namespace
 
-std::string ExportDocument(const MessageList& list, ExportFormat format,
-                           const ExportHeading& heading) {
-  if (format == ExportFormat::Html) return HtmlDocument(list, heading);
-  if (format == ExportFormat::Rtf) return RtfDocument(list, heading);
+std::string TextDocument(const MessageList& list, const ExportContext&) {
   std::string out;
-  if (format == ExportFormat::Csv) AddLine(out, kCsvHeader);
-  const std::size_t count = list.Count();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (format == ExportFormat::Csv) {
-      AddCsvMessage(out, list.ItemAt(i));
-    } else {
-      AddTextMessage(out, list.ItemAt(i));
-    }
-  }
+  for (std::size_t i = 0; i < list.Count(); ++i) AddTextMessage(out, list.ItemAt(i));
   return out;
+}
+
+std::string CsvDocument(const MessageList& list, const ExportContext& context) {
+  std::string out;
+  AddLine(out, kCsvHeader);
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    AddCsvMessage(out, list.ItemAt(i), context.csvTextGuard);
+  return out;
+}
+
+std::string ExportDocument(const MessageList& list, ExportFormat format,
+                           const ExportContext& context) {
+  return RowOf(format).write(list, context);
 }
 
 void ExportMessagesToFile(const MessageList& list, ExportFormat format,
                           const std::filesystem::path& path, ExportFileMode mode,
-                          const ExportHeading& heading) {
-  WriteExportFile(path, ExportDocument(list, format, heading), mode);
+                          const ExportContext& context) {
+  WriteExportFile(path, ExportDocument(list, format, context), mode);
 }
 
 }  // namespace mervatil

@@ -4,35 +4,23 @@
 #include <string>
 
 #include "export/export_file.h"
+#include "export/export_formats.h"
 #include "import/message_list.h"
-#include "platform/local_date_time.h"
 
 namespace mervatil {
 
-inline constexpr const char* kTextExportFileName = "messages.txt";
-inline constexpr const char* kCsvExportFileName = "messages.csv";
-inline constexpr const char* kHtmlExportFileName = "messages.html";
-inline constexpr const char* kRtfExportFileName = "messages.rtf";
+// The export layouts of the window's text and CSV files: Windows-1252 bytes, CR LF line ends.
+std::string TextDocument(const MessageList& list, const ExportContext& context);
+std::string CsvDocument(const MessageList& list, const ExportContext& context);
 
-enum class ExportFormat { Text, Csv, Html, Rtf };
-
-// What the HTML and RTF documents say above the messages.
-struct ExportHeading {
-  std::string mailFolder;  // the system's own bytes, as imported from
-  LocalDateTime exportedAt;
-};
-
-// The whole export file, the list in its order:
-// - Text and Csv: the export layout, Windows-1252 bytes, CR LF line ends;
-// - Html: one UTF-8 HTML5 document;
-// - Rtf: one RTF document in code page 1252.
+// The whole export file in the format, the list in its order (see the writers of the formats).
 std::string ExportDocument(const MessageList& list, ExportFormat format,
-                           const ExportHeading& heading = {});
+                           const ExportContext& context = {});
 
 // Writes the document to the file whole or not at all (see WriteExportFile). Appending makes
-// sense for Text and Csv only. Throws IoError naming the file.
+// sense for the formats that are appendable only. Throws IoError naming the file.
 void ExportMessagesToFile(const MessageList& list, ExportFormat format,
                           const std::filesystem::path& path, ExportFileMode mode,
-                          const ExportHeading& heading = {});
+                          const ExportContext& context = {});
 
 }  // namespace mervatil

@@ -72,6 +72,7 @@ void CopyMatchingMessages(const MessageList& from, const ContactList& contacts,
     const MessageItem& copy = to.Append();
     to.SetImageIndex(copy, item.ImageIndex());
     to.SetCaption(copy, std::move(name));
+    to.SetNumber(copy, item.Number().empty() ? item.Caption() : item.Number());
     for (int k = kDateSubItem; k <= kFileSubItem; ++k) to.AddSubItem(copy, SubItemText(item, k));
   }
   to.EndUpdate();

@@ -37,7 +37,7 @@ void AddMessage(std::string& out, const MessageItem& item) {
   out += "\\par\r\n";
 }
 
-std::string Summary(std::size_t count, const ExportHeading& heading) {
+std::string Summary(std::size_t count, const ExportContext& heading) {
   std::string text = std::to_string(count) + (count == 1 ? " message" : " messages");
   // The folder is the system's UTF-8; a character the code page lacks shows as "?".
   if (!heading.mailFolder.empty()) text += " from " + Utf8ToCp1252(heading.mailFolder);
@@ -70,7 +70,7 @@ std::string EscapeRtf(std::string_view bytes) {
   return out;
 }
 
-std::string RtfDocument(const MessageList& list, const ExportHeading& heading) {
+std::string RtfDocument(const MessageList& list, const ExportContext& heading) {
   const std::size_t count = list.Count();
   std::string out(kDocumentStart);
   out.reserve(1024 + count * 300);

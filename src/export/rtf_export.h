@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/message_export.h"
+#include "export/export_formats.h"
 
 namespace mervatil {
 
@@ -11,7 +11,7 @@ namespace mervatil {
 // with the number of messages, the Mail folder and the time of the export, then per message a
 // bold "Message from: " or "Message to: " line with the caption, the date and time line, the
 // text (line breaks as \line) and an empty paragraph.
-std::string RtfDocument(const MessageList& list, const ExportHeading& heading);
+std::string RtfDocument(const MessageList& list, const ExportContext& heading);
 
 // Windows-1252 text as RTF text: \ { } escaped, bytes above 127 (and control bytes) as \'xx,
 // tabs as \tab and every line end (CR LF, LF or CR) as \line.

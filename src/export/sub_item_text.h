@@ -3,6 +3,7 @@
 #include <string>
 
 #include "import/message_list.h"
+#include "platform/codepage.h"
 
 namespace mervatil {
 
@@ -14,6 +15,11 @@ inline const std::string& SubItemText(const MessageItem& item, int k) {
 
 inline bool IsReceived(const MessageItem& item) {
   return item.ImageIndex() == kReceivedImage;
+}
+
+// The caption as the UTF-8 files write it. The one place that knows the caption's characters.
+inline std::string CaptionUtf8(const MessageItem& item) {
+  return Cp1252ToUtf8(item.Caption());
 }
 
 }  // namespace mervatil

@@ -63,6 +63,7 @@ class ImportRun {
     const std::string number = ListedNumber(record.Phone, record.Text);
     list_.SetImageIndex(item, record.Kind == kReceived ? kReceivedImage : kSentImage);
     list_.SetCaption(item, LookupName(contacts_, number));
+    list_.SetNumber(item, number);
     list_.AddSubItem(item, FormatShortDate(*record.DateTime));
     list_.AddSubItem(item, FormatLongTime(*record.DateTime));
     list_.AddSubItem(item, record.Text);

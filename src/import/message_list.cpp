@@ -71,6 +71,10 @@ void MessageList::SetImageIndex(const MessageItem& item, int imageIndex) {
   Changed(item);
 }
 
+void MessageList::SetNumber(const MessageItem& item, std::string number) {
+  Mutable(item).number_ = std::move(number);
+}
+
 void MessageList::AddSubItem(const MessageItem& item, std::string text) {
   MessageItem& target = Mutable(item);
   target.subItems_.push_back(std::move(text));

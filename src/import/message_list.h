@@ -24,6 +24,9 @@ inline constexpr int kFileSubItem = 4;
 class MessageItem {
  public:
   const std::string& Caption() const { return caption_; }
+  // The number or address the import found for the other party, whatever name the caption
+  // shows; empty for an item that was not imported.
+  const std::string& Number() const { return number_; }
   int ImageIndex() const { return imageIndex_; }
   std::size_t SubItemCount() const { return subItems_.size(); }
   // k counts from 1 (kDateSubItem ... kFileSubItem). Throws std::out_of_range for a sub-item the
@@ -36,6 +39,7 @@ class MessageItem {
  private:
   friend class MessageList;
   std::string caption_;
+  std::string number_;
   int imageIndex_ = kSentImage;
   std::vector<std::string> subItems_;
   std::size_t position_ = 0;
@@ -87,6 +91,8 @@ class MessageList {
   // update, when one is open).
   void SetCaption(const MessageItem& item, std::string caption);
   void SetImageIndex(const MessageItem& item, int imageIndex);
+  // Nothing shows the number, so no one is told.
+  void SetNumber(const MessageItem& item, std::string number);
   void AddSubItem(const MessageItem& item, std::string text);
 
   // Nests by count; the list is repainted when the last one ends.

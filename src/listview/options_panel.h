@@ -10,8 +10,6 @@ namespace mervatil {
 inline constexpr std::array<const char*, 4> kSortOptionTexts = {
     "Date & Time (in & out mixed)", "Phone number (in & out mixed)", "In / out, then date & time",
     "In / out, then phone number"};
-inline constexpr std::array<const char*, 4> kExportOptionTexts = {"ASCII Text", "HTML",
-                                                                  "Rich Text (RTF)", "CSV"};
 inline constexpr const char* kOptionsPanelTitle = "Sort Options:";
 inline constexpr int kNoCommand = -1;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "shell/about_info.h"
+#include "settings/version_text.h"
 
 namespace mervatil {
 

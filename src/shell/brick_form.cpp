@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include "export/export_formats.h"
+#include "import/apply_contact.h"
 #include "listview/message_viewer.h"
 #include "listview/options_panel.h"
 #include "listview/sms_list_compare.h"
@@ -218,10 +220,10 @@ void TBrickForm::CommandAction(int button) {
           ImportMessages();
           break;
         case 2:
-          OpenOptionsPanel(kSortOptionTexts, sortOption_);
+          OpenOptionsPanel({kSortOptionTexts.begin(), kSortOptionTexts.end()}, sortOption_);
           break;
         case 3:
-          OpenOptionsPanel(kExportOptionTexts, exportOption_);
+          OpenOptionsPanel(ExportOptionTexts(), exportOption_);
           break;
         case 4:
           if (const MessageItem* item = messages_.Selected()) {
@@ -240,9 +242,9 @@ void TBrickForm::CommandAction(int button) {
   }
 }
 
-void TBrickForm::OpenOptionsPanel(const std::array<const char*, 4>& texts, int marked) {
+void TBrickForm::OpenOptionsPanel(const std::vector<std::string>& texts, int marked) {
   OptionsCheckbox->clear();
-  for (const char* text : texts) OptionsCheckbox->addItem(QString::fromLatin1(text));
+  for (const std::string& text : texts) OptionsCheckbox->addItem(FromCp1252(text));
   OptionsCheckbox->setCheckedIndex(OptionToMark(marked));
   OptionsPanel->raise();
   OptionsPanel->show();

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "contacts/contact_list.h"
 #include "export/export_run.h"
@@ -107,7 +109,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   void RunCommand(int button);
   void CommandAction(int button);
   void ImportMessages();
-  void OpenOptionsPanel(const std::array<const char*, 4>& texts, int marked);
+  void OpenOptionsPanel(const std::vector<std::string>& texts, int marked);
   void NewContact(const QString& initialText);
   void DeleteContact();
   void ExportChoice(int index);

@@ -301,7 +301,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
   SMSkindImage = Place(new QLabel(sheet), "SMSkindImage", 174, 5, 16, 16);
 
   // The options panel: sort orders or export formats, as the last command button asked.
-  OptionsPanel = Place(new QFrame(sheet), "OptionsPanel", 56, 6, 317, 119);
+  // Taller than the form's 119 pixels: six export formats.
+  OptionsPanel = Place(new QFrame(sheet), "OptionsPanel", 56, 6, 317, 136);
   SetBackground(OptionsPanel, Qt::white);
   OptionsPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
   OptionsPanel->setLineWidth(1);
@@ -310,7 +311,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
   optionsTitle->setTitle(QString::fromLatin1(kOptionsPanelTitle));
   optionsTitle->setTitleLeft(26);
   // Wider than the form's 201 pixels, which cut "Phone number (in & out mixed)" short.
-  OptionsCheckbox = Place(new RadioList(OptionsPanel), "OptionsCheckbox", 40, 32, 257, 61);
+  OptionsCheckbox = Place(new RadioList(OptionsPanel), "OptionsCheckbox", 40, 32, 257,
+                          6 * RadioList::kItemHeight);
   OptionsCheckbox->setFont(Font("MS Sans Serif", 10));
   for (const char* text : {"Date and time (in & out mixed)", "Phone number (in & out mixed)",
                            "In / out, then date / time", "In / out, then phone number"})

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "address_sanitizer.h"
+#include "export/xlsx_export.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
 #include "platform/codepage.h"
@@ -190,6 +191,49 @@ TEST_F(ImportCommandTest, HtmlAndRtfDocuments) {
             std::string::npos);
 }
 
+TEST_F(ImportCommandTest, XlsxGoesToAFileAndAndroidXmlAnywhere) {
+  WriteMessages();
+  std::ofstream(folder_ / "contacts.txt") << "0171=Ute\n";
+  ProgramResult result = Run(
+      {"import", mail_.string(), "--format", "xlsx", "--output", (folder_ / "m.xlsx").string()});
+  if (kXlsxInThisBuild) {
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Read("m.xlsx").rfind("PK\x03\x04", 0), 0u);
+    EXPECT_EQ(result.out, "");
+  } else {
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("--format xlsx: not in this build"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "m.xlsx"));
+  }
+  // The program runs with TZ=UTC.
+  result = Run({"import", mail_.string(), "--format", "android-xml", "--sort", "0", "--contacts",
+                (folder_ / "contacts.txt").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out.rfind("<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n"
+                             "<smses count=\"2\">\n"
+                             "  <sms protocol=\"0\" address=\"0171\" date=\"1010307600000\" "
+                             "type=\"2\"",
+                             0),
+            0u)
+      << result.out;
+  EXPECT_NE(result.out.find("contact_name=\"Ute\""), std::string::npos);
+  EXPECT_NE(result.out.find("body=\"Gr\xC3\xBC\xC3\x9F"
+                            "e &quot;dich&quot;\""),
+            std::string::npos);
+}
+
+TEST_F(ImportCommandTest, TheCsvTextGuardMarksNumbersAndFormulas) {
+  WriteMessages();
+  const ProgramResult result =
+      Run({"import", mail_.string(), "--format", "csv", "--csv-text-guard", "--sort", "0"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
+            "\"0171\";\"\";\"06.01.2002\";\"09:00:00\";\"Ja\"\r\n"
+            "\"\";\"'+49123\";\"07.01.2002\";\"10:15:06\";\"Gr\xC3\xBC\xC3\x9F"
+            "e \"\"dich\"\"\"\r\n");
+}
+
 TEST_F(ImportCommandTest, AFolderThatCannotBeReadIsReportedAfterTheEmptyList) {
   const ProgramResult result = Run({"import", mail_.string(), "--format", "csv"});
   EXPECT_EQ(result.exitCode, 1);
@@ -269,13 +313,22 @@ struct UsageCase {
 };
 
 TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
+  const bool kXlsx = kXlsxInThisBuild;
   const std::string same = (folder_ / "same").string();
   const UsageCase cases[] = {
       {{"--append"}, "--output"},
       {{"--sort", "4"}, "{0,1,2,3}"},
       {{"--sort", "0x1"}, "{0,1,2,3}"},
       {{"--sort", "1.0"}, "{0,1,2,3}"},
-      {{"--format", "xml"}, "xml not in {txt,csv,json,html,rtf}"},
+      {{"--format", "xml"}, "xml not in {txt,html,rtf,csv,xlsx,android-xml,json}"},
+      {{"--format", "xlsx"},
+       kXlsx ? "--format xlsx: a binary file, which needs --output FILE"
+             : "--format xlsx: not in this build of mervatil-cli"},
+      {{"--format", "XLSX", "--output", "-"}, kXlsx ? "needs --output FILE" : "not in this build"},
+      {{"--format", "xlsx", "--append", "--output", same},
+       kXlsx ? "--append" : "not in this build"},
+      {{"--format", "android-xml", "--append", "--output", same}, "--append"},
+      {{"--csv-text-guard"}, "--csv-text-guard: applies to --format csv only"},
       {{"--encoding", "latin1"}, "{utf-8,windows-1252}"},
       {{"--format", "json", "--encoding", "utf-8"}, "--encoding"},
       {{"--bom", "--encoding", "windows-1252"}, "--bom"},
@@ -300,8 +353,9 @@ TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
 TEST_F(ImportCommandTest, HelpNamesTheOptionsAndTheFormatsByName) {
   const ProgramResult result = Run({"import", "--help"});
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* option : {"--encoding", "--bom", "--party", "--direction", "--since", "--until",
-                             "--grep", "{txt,csv,json,html,rtf}", "{0,1,2,3}"})
+  for (const char* option :
+       {"--encoding", "--bom", "--party", "--direction", "--since", "--until", "--grep",
+        "--csv-text-guard", "{txt,html,rtf,csv,xlsx,android-xml,json}", "{0,1,2,3}"})
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 

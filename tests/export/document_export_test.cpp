@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "document_reader.h"
 #include "export/html_export.h"
 #include "export/message_export.h"
 #include "export/rtf_export.h"
@@ -37,22 +37,9 @@ const std::vector<Message> kMessages = {
     {kSentImage, "Eve", "01.01.2002", "00:00:00", ""},
 };
 
-std::string Output(const std::string& command) {
-  std::string output;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, n);
-  const int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << command << "\n" << output;
-  return output;
-}
-
 // The HTML export as html5lib reads it (see read_html_export.py).
 nlohmann::json ReadHtml(const std::string& path) {
-  return nlohmann::json::parse(Output(std::string("'") + MERVATIL_PYTHON + "' '" +
-                                      MERVATIL_HTML_READER + "' '" + path + "'"));
+  return testing::ReadDocument({MERVATIL_PYTHON, MERVATIL_HTML_READER, path});
 }
 
 // What a reader sees of a line break in HTML: CR LF and CR become LF.
@@ -83,7 +70,7 @@ class DocumentExportTest : public ::testing::Test {
     return path;
   }
 
-  const ExportHeading heading_{"/home/anna/Nokia \xC3\xA4/Mail", {2026, 12, 17, 4, 30, 0}};
+  const ExportContext heading_{"/home/anna/Nokia \xC3\xA4/Mail", {2026, 12, 17, 4, 30, 0}};
   MessageList list_;
   testing::TempFolder folder_;
 };
@@ -148,9 +135,7 @@ TEST_F(DocumentExportTest, AnEmptyListGivesAValidDocumentWithoutMessages) {
 
 // The RTF export as a word processor shows it: unrtf's rendering (see read_rtf_export.py).
 nlohmann::json ReadRtf(const std::string& path) {
-  return nlohmann::json::parse(Output(std::string("'") + MERVATIL_PYTHON + "' '" +
-                                      MERVATIL_RTF_READER + "' '" + MERVATIL_UNRTF + "' '" + path +
-                                      "'"));
+  return testing::ReadDocument({MERVATIL_PYTHON, MERVATIL_RTF_READER, MERVATIL_UNRTF, path});
 }
 
 TEST_F(DocumentExportTest, AnRtfReaderFindsEveryMessageAsWritten) {

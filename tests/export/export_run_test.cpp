@@ -13,12 +13,18 @@
 #include <utility>
 #include <vector>
 
+#include "export/export_formats.h"
+#include "export/xlsx_export.h"
 #include "message_list_fill.h"
 #include "platform/errors.h"
 #include "temp_folder.h"
 
 namespace mervatil {
 namespace {
+
+int OptionOf(ExportFormat format) {
+  return RowOf(format).option;
+}
 
 // Records the export's calls in order and answers the question.
 class RecordingUi : public ExportUi {
@@ -55,7 +61,7 @@ class ExportRunTest : public ::testing::Test {
 const std::string kTextExport = "Message from: Anna\r\n07.01.2002 / 10:15:06\r\nHi\r\n\r\n";
 
 TEST_F(ExportRunTest, TextExportShowsWaitTextWritesAndEndsWithReady) {
-  ExportMessages(list_, kTextExportOption, folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Text), folder_.path(), "/media/Mail", ui_);
   EXPECT_EQ(Read("messages.txt"), kTextExport);
   EXPECT_EQ(ui_.calls,
             (std::vector<std::string>{"show Please wait while SMS messages are exported (TXT)...",
@@ -63,10 +69,10 @@ TEST_F(ExportRunTest, TextExportShowsWaitTextWritesAndEndsWithReady) {
 }
 
 TEST_F(ExportRunTest, AnExistingFileIsOverwrittenOrAppendedToAsAnswered) {
-  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Csv), folder_.path(), "/media/Mail", ui_);
   ui_.calls.clear();
   ui_.overwrite = false;
-  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Csv), folder_.path(), "/media/Mail", ui_);
   const std::string once =
       "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
       "\"\";\"Anna\";\"07.01.2002\";\"10:15:06\";\"Hi\"\r\n";
@@ -75,7 +81,7 @@ TEST_F(ExportRunTest, AnExistingFileIsOverwrittenOrAppendedToAsAnswered) {
             "ask Caution! File exists already!\r\nOverwrite [Press \"Yes\"] or Append [Press "
             "\"No\"] ?");
   ui_.overwrite = true;
-  ExportMessages(list_, kCsvExportOption, folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Csv), folder_.path(), "/media/Mail", ui_);
   EXPECT_EQ(Read("messages.csv"), once);
 }
 
@@ -86,8 +92,8 @@ TEST_F(ExportRunTest, HtmlAndRtfAreWrittenWithTheirOwnWaitTexts) {
     const char* wait;
     const char* start;
   } cases[] = {
-      {kHtmlExportOption, "messages.html", "HTML", "<!DOCTYPE html>"},
-      {kRtfExportOption, "messages.rtf", "RTF", "{\\rtf1\\ansi\\ansicpg1252"},
+      {OptionOf(ExportFormat::Html), "messages.html", "HTML", "<!DOCTYPE html>"},
+      {OptionOf(ExportFormat::Rtf), "messages.rtf", "RTF", "{\\rtf1\\ansi\\ansicpg1252"},
   };
   for (const auto& c : cases) {
     ui_.calls.clear();
@@ -103,8 +109,8 @@ TEST_F(ExportRunTest, HtmlAndRtfAreWrittenWithTheirOwnWaitTexts) {
 }
 
 TEST_F(ExportRunTest, AnExistingDocumentIsReplacedOnYesAndLeftAloneOnNo) {
-  for (const auto& [option, file] : {std::pair{kHtmlExportOption, "messages.html"},
-                                     std::pair{kRtfExportOption, "messages.rtf"}}) {
+  for (const auto& [option, file] : {std::pair{OptionOf(ExportFormat::Html), "messages.html"},
+                                     std::pair{OptionOf(ExportFormat::Rtf), "messages.rtf"}}) {
     std::ofstream(folder_ / file) << "old";
     ui_.calls.clear();
     ui_.overwrite = false;
@@ -118,6 +124,49 @@ TEST_F(ExportRunTest, AnExistingDocumentIsReplacedOnYesAndLeftAloneOnNo) {
   }
 }
 
+TEST_F(ExportRunTest, XlsxAndAndroidXmlAreWrittenAndReplacedOnlyOnYes) {
+  const struct {
+    ExportFormat format;
+    const char* file;
+    const char* wait;
+    const char* start;
+  } cases[] = {
+      {ExportFormat::Xlsx, "messages.xlsx", "XLSX", "PK\x03\x04"},
+      {ExportFormat::AndroidXml, "messages.xml", "XML", "<?xml version='1.0'"},
+  };
+  for (const auto& c : cases) {
+    if (!RowOf(c.format).inThisBuild) continue;
+    ui_.calls.clear();
+    ExportMessages(list_, OptionOf(c.format), folder_.path(), "/media/Mail", ui_);
+    EXPECT_EQ(ui_.calls.front(),
+              std::string("show Please wait while SMS messages are exported (") + c.wait + ")...");
+    const std::string written = Read(c.file);
+    EXPECT_EQ(written.rfind(c.start, 0), 0u) << c.file;
+    ui_.calls.clear();
+    ui_.overwrite = false;
+    std::ofstream(folder_ / c.file) << "old";
+    ExportMessages(list_, OptionOf(c.format), folder_.path(), "/media/Mail", ui_);
+    EXPECT_EQ(ui_.calls[1], "ask Caution! File exists already!\r\nOverwrite it?");
+    EXPECT_EQ(Read(c.file), "old");
+    ui_.overwrite = true;
+    ExportMessages(list_, OptionOf(c.format), folder_.path(), "/media/Mail", ui_);
+    EXPECT_EQ(Read(c.file).rfind(c.start, 0), 0u) << c.file;
+  }
+}
+
+TEST_F(ExportRunTest, TheDocumentsNameTheTimeTheClockGives) {
+  ExportMessages(list_, OptionOf(ExportFormat::Html), folder_.path(), "/media/Mail", ui_,
+                 [] { return LocalDateTime{2026, 12, 17, 4, 30, 0}; });
+  EXPECT_NE(Read("messages.html").find("exported on 17.12.2026 at 04:30:00."), std::string::npos);
+}
+
+TEST_F(ExportRunTest, AFormatMissingFromTheBuildIsRefusedBeforeAnythingShows) {
+  if (kXlsxInThisBuild) GTEST_SKIP() << "XLSX is in this build";
+  EXPECT_THROW(ExportMessages(list_, OptionOf(ExportFormat::Xlsx), folder_.path(), "", ui_),
+               FormatNotInBuildError);
+  EXPECT_TRUE(ui_.calls.empty());
+}
+
 // The disk fills up while the export is written: a child process may write 4 KiB at most. The
 // error names the file, and the file exported before is still there as it was.
 TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
@@ -125,9 +174,11 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
     testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
                         std::string(100, 'x'));
   for (const auto& [option, file] :
-       {std::pair{kTextExportOption, "messages.txt"}, std::pair{kCsvExportOption, "messages.csv"},
-        std::pair{kHtmlExportOption, "messages.html"},
-        std::pair{kRtfExportOption, "messages.rtf"}}) {
+       {std::pair{OptionOf(ExportFormat::Text), "messages.txt"},
+        std::pair{OptionOf(ExportFormat::Csv), "messages.csv"},
+        std::pair{OptionOf(ExportFormat::Html), "messages.html"},
+        std::pair{OptionOf(ExportFormat::Rtf), "messages.rtf"},
+        std::pair{OptionOf(ExportFormat::AndroidXml), "messages.xml"}}) {
     const std::string earlier = "the earlier export";
     std::ofstream(folder_ / file) << earlier;
     const pid_t child = fork();
@@ -161,9 +212,42 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
   }
 }
 
+// The workbook is made in the temporary folder first: a full disk there fails the export with the
+// system's reason, keeps the earlier file and leaves nothing behind.
+TEST_F(ExportRunTest, ADiskFullWhileTheWorkbookIsMadeKeepsTheEarlierFile) {
+  if (!kXlsxInThisBuild) GTEST_SKIP() << "built without XLSX";
+  for (int i = 0; i < 200; ++i)
+    testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
+                        std::string(100, 'x'));
+  std::ofstream(folder_ / "messages.xlsx") << "the earlier export";
+  const std::filesystem::path scratch = folder_ / "scratch";
+  std::filesystem::create_directory(scratch);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TMPDIR", scratch.c_str(), 1);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int status = 1;
+    try {
+      ExportMessages(list_, OptionOf(ExportFormat::Xlsx), folder_.path(), "/media/Mail", ui_);
+    } catch (const IoError& error) {
+      status = error.code().value() == EFBIG ? 0 : 2;
+    }
+    _exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Read("messages.xlsx"), "the earlier export");
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
 TEST_F(ExportRunTest, AFailedExportHidesTheWaitBoxAndIsPassedOn) {
-  EXPECT_THROW(ExportMessages(list_, kTextExportOption, folder_ / "missing", "/media/Mail", ui_),
-               IoError);
+  EXPECT_THROW(
+      ExportMessages(list_, OptionOf(ExportFormat::Text), folder_ / "missing", "/media/Mail", ui_),
+      IoError);
   EXPECT_EQ(ui_.calls.back(), "hide");
 }
 

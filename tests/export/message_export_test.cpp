@@ -86,6 +86,26 @@ TEST_F(MessageExportTest, CsvDoublesQuotesAndKeepsLineBreaksInsideTheField) {
             "\"Say \"\"hi\"\"\r\n\"\"to\"\" her\"\r\n");
 }
 
+// What a spreadsheet would run as a formula gets a leading "'"; the bytes stay as they are
+// without the guard.
+TEST_F(MessageExportTest, TheCsvTextGuardMarksTextsThatLookLikeFormulas) {
+  Add({kReceivedImage, "+49170", "01.02.2002", "10:11:12", "=SUM(1;2)"});
+  Add({kSentImage, "-1", "01.02.2002", "10:11:13", "@home"});
+  Add({kSentImage, "0171", "01.02.2002", "10:11:14", "\tTab"});
+  Add({kSentImage, "Anna", "01.02.2002", "10:11:15", "\rCR, then \"=quoted\" a=b +c"});
+  const std::string header = "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n";
+  ExportContext guarded;
+  guarded.csvTextGuard = true;
+  EXPECT_EQ(
+      CsvDocument(list_, guarded),
+      header +
+          "\"\";\"'+49170\";\"01.02.2002\";\"10:11:12\";\"'=SUM(1;2)\"\r\n"
+          "\"'-1\";\"\";\"01.02.2002\";\"10:11:13\";\"'@home\"\r\n"
+          "\"0171\";\"\";\"01.02.2002\";\"10:11:14\";\"'\tTab\"\r\n"
+          "\"Anna\";\"\";\"01.02.2002\";\"10:11:15\";\"'\rCR, then \"\"=quoted\"\" a=b +c\"\r\n");
+  EXPECT_EQ(CsvDocument(list_, {}).find('\''), std::string::npos);
+}
+
 TEST_F(MessageExportTest, TextLeavesQuotesAndLineBreaksAlone) {
   Add({kSentImage, "\"Bob\"", "01.02.2002", "10:11:12", "Say \"hi\"\r\nbye"});
   EXPECT_EQ(Export(ExportFormat::Text),

@@ -141,6 +141,11 @@ TEST_F(ImportRunTest, GatewayMessagesAreListedUnderTheAddressAndNamesComeFromCon
          At("F/4", Sms(Direction::Sent, "6245", "no address here"), 4)});
   ASSERT_TRUE(Import());
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Anna", "Bernd", "carl@example.org,hi", "6245"}));
+  // Each keeps the number it was found under beside the name.
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < list_.Count(); ++i) numbers.push_back(list_.ItemAt(i).Number());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"+49123", "bernd@example.org",
+                                               "carl@example.org,hi", "6245"}));
   // The text is not changed.
   EXPECT_EQ(list_.ItemAt(1).SubItem(kTextSubItem), "  bernd@example.org Zug kommt");
 }

@@ -13,6 +13,7 @@
 #include <clocale>
 #include <memory>
 
+#include "export/xlsx_export.h"
 #include "fake_dialogs.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
@@ -209,7 +210,7 @@ class SmsPagesTest : public QObject {
     Import();
     form_->CBA2Click();
     form_->CBA3Click();  // the sort panel becomes the export panel
-    QCOMPARE(Child<RadioList>("OptionsCheckbox")->count(), 4);
+    QCOMPARE(Child<RadioList>("OptionsCheckbox")->count(), 6);
     QCOMPARE(Child<RadioList>("OptionsCheckbox")->checkedIndex(), 1);  // "HTML" by design
     Choose(0);
     QVERIFY(QFile::exists(Path("messages.txt")));
@@ -456,6 +457,61 @@ class SmsPagesTest : public QObject {
     form_->CBA3Click();
     Choose(1);
     QVERIFY(Read("messages.html").startsWith("<!DOCTYPE html>"));
+  }
+
+  // The panel offers six formats, all of them in view; the workbook and the phone backup are
+  // written through it and replaced only after the question.
+  void xlsxAndAndroidXmlAreWrittenThroughThePanel() {
+    Import();
+    form_->CBA3Click();
+    auto* radio = Child<RadioList>("OptionsCheckbox");
+    QStringList texts;
+    for (QRadioButton* option : radio->findChildren<QRadioButton*>()) {
+      if (option->objectName().isEmpty()) continue;  // one cleared away, not yet deleted
+      texts << option->text();
+      QVERIFY2(Child<QWidget>("OptionsPanel")
+                   ->rect()
+                   .contains(option->geometry().translated(radio->pos())),
+               qPrintable(option->text()));
+    }
+    const QString xlsxText = kXlsxInThisBuild ? "Excel (XLSX)" : "Excel (XLSX): not in this build";
+    QCOMPARE(texts, QStringList({"ASCII Text", "HTML", "Rich Text (RTF)", "CSV", xlsxText,
+                                 "Android phone (XML)"}));
+    Choose(5);
+    QVERIFY(Read("messages.xml").startsWith("<?xml version='1.0' encoding='UTF-8'"));
+    QVERIFY(Read("messages.xml").contains("address=\"0171\""));
+    QCOMPARE(form_->ExportOption(), 5);
+
+    form_->CBA3Click();
+    QCOMPARE(radio->checkedIndex(), 5);
+    Choose(4);
+    if (!kXlsxInThisBuild) {
+      QCOMPARE(dialogs_.errors.size(), 1);
+      QVERIFY(dialogs_.errors.first().startsWith("Excel (XLSX) files cannot be written"));
+      QVERIFY(!QFile::exists(Path("messages.xlsx")));
+      return;
+    }
+    QVERIFY(Read("messages.xlsx").startsWith("PK\x03\x04"));
+    QVERIFY(dialogs_.questions.isEmpty());
+
+    for (const char* file : {"messages.xlsx", "messages.xml"}) {
+      const int option = QString(file).endsWith("xlsx") ? 4 : 5;
+      const QByteArray written = Read(file);
+      dialogs_.yesNoAnswers = {false};
+      form_->CBA3Click();
+      Choose(option);
+      QCOMPARE(dialogs_.questions.last(), QString("Caution!|File exists already!\nOverwrite it?"));
+      QCOMPARE(Read(file), written);
+      QFile old(Path(file));
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old");
+      old.close();
+      dialogs_.yesNoAnswers = {true};
+      form_->CBA3Click();
+      Choose(option);
+      QCOMPARE(Read(file).left(2), written.left(2));
+    }
+    QCOMPARE(dialogs_.errors, QStringList());
   }
 
   void anExportThatCannotWriteShowsTheError() {

@@ -6,9 +6,11 @@
 
 namespace mervatil::testing {
 
-// Appends a filled item as the import does: image index, caption, date, time, text, file.
+// Appends a filled item as the import does: image index, caption, date, time, text, file, and
+// the number it was found under (the caption when none is given).
 const MessageItem& AddMessage(MessageList& list, int imageIndex, const std::string& caption,
                               const std::string& date, const std::string& time,
-                              const std::string& text = "text", const std::string& file = "f");
+                              const std::string& text = "text", const std::string& file = "f",
+                              const std::string& number = "");
 
 }  // namespace mervatil::testing

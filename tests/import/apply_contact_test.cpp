@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "contacts/contact_list.h"
+#include "import/apply_contact.h"
 #include "import/message_list.h"
 
 namespace mervatil {

@@ -1,29 +1,30 @@
-#include "cli/list_json.h"
+#include "export/json_export.h"
 
 #include <nlohmann/json.hpp>
 
+#include "export/sub_item_text.h"
 #include "platform/codepage.h"
 
-namespace mervatil::cli {
+namespace mervatil {
 
-std::string MessagesAsJson(const MessageList& list) {
+std::string JsonLinesDocument(const MessageList& list, const ExportContext&) {
   using Json = nlohmann::ordered_json;
   std::string out;
   for (std::size_t i = 0; i < list.Count(); ++i) {
     const MessageItem& item = list.ItemAt(i);
     Json line;
-    line["direction"] = item.ImageIndex() == kReceivedImage ? "received" : "sent";
-    line["name"] = Cp1252ToUtf8(item.Caption());
-    line["date"] = Cp1252ToUtf8(item.SubItem(kDateSubItem));
-    line["time"] = Cp1252ToUtf8(item.SubItem(kTimeSubItem));
+    line["direction"] = IsReceived(item) ? "received" : "sent";
+    line["name"] = CaptionUtf8(item);
+    line["date"] = Cp1252ToUtf8(SubItemText(item, kDateSubItem));
+    line["time"] = Cp1252ToUtf8(SubItemText(item, kTimeSubItem));
     const auto& dateTime = item.DateTimeOfTexts();
     line["datetime"] = dateTime ? Json(ToIsoText(*dateTime)) : Json(nullptr);
-    line["text"] = Cp1252ToUtf8(item.SubItem(kTextSubItem));
-    line["file"] = item.SubItem(kFileSubItem);
+    line["text"] = Cp1252ToUtf8(SubItemText(item, kTextSubItem));
+    line["file"] = SubItemText(item, kFileSubItem);
     // A file name need not be valid UTF-8; replacing its bad bytes beats losing the message.
     out += line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   }
   return out;
 }
 
-}  // namespace mervatil::cli
+}  // namespace mervatil
