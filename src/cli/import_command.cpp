@@ -53,14 +53,22 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
   return std::nullopt;
 }
 
+// The folders as the documents name them.
+std::string MailFolders(const ImportOptions& options) {
+  std::string folders;
+  for (const std::string& folder : options.folders)
+    folders += (folders.empty() ? "" : ", ") + folder;
+  return folders;
+}
+
 std::string Document(const MessageList& list, const ImportOptions& options) {
   switch (options.format) {
     case ListFormat::Json:
       return MessagesAsJson(list);
     case ListFormat::Html:
-      return ExportDocument(list, ExportFormat::Html, {options.folder, LocalNow()});
+      return ExportDocument(list, ExportFormat::Html, {MailFolders(options), LocalNow()});
     case ListFormat::Rtf:
-      return ExportDocument(list, ExportFormat::Rtf, {options.folder, LocalNow()});
+      return ExportDocument(list, ExportFormat::Rtf, {MailFolders(options), LocalNow()});
     case ListFormat::Text:
     case ListFormat::Csv:
       break;
@@ -98,25 +106,31 @@ int RunImportCommand(const ImportOptions& options) {
   // The time texts follow the user's locale, as in the window.
   std::setlocale(LC_TIME, "");
 
-  if (!LooksLikeMailFolder(options.folder)) {
-    Warn(options.folder +
-         ": this seems to be the wrong folder: the path must contain a folder named Mail");
-    return kExitFailure;
+  for (const std::string& folder : options.folders) {
+    if (!LooksLikeMailFolder(folder)) {
+      Warn(folder +
+           ": this seems to be the wrong folder: the path must contain a folder named Mail");
+      return kExitFailure;
+    }
   }
   ContactList contacts;
   if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
-  const std::optional<std::string> unreadable = FolderProblem(options.folder);
+  std::vector<std::string> unreadable;
+  for (const std::string& folder : options.folders) {
+    if (const std::optional<std::string> problem = FolderProblem(folder))
+      unreadable.push_back(folder + ": the folder could not be read: " + *problem);
+  }
 
   // Imported under the numbers, so that a filter sees both number and name.
   MessageList imported;
-  ImportProgress progress(imported);
+  ImportProgress progress(imported, !options.stopOnError);
   std::optional<std::filesystem::path> log;
   if (options.logFile) log = *options.logFile;
-  // A file that fails ends the walk; what was found up to it is still written, whatever the
-  // failure was.
+  // What was found up to a failure that ends the walk is still written, whatever it was.
   std::optional<std::string> failure;
+  std::size_t repeats = 0;
   try {
-    RunImport(imported, ContactList(), options.folder, log, progress);
+    ImportFolders(imported, options.folders, log, progress, repeats);
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -130,15 +144,12 @@ int RunImportCommand(const ImportOptions& options) {
 
   WriteList(list, options);
   FlushStandardOutput();
-  if (unreadable) {
-    Warn(options.folder + ": the folder could not be read: " + *unreadable);
-    return kExitFailure;
-  }
-  if (failure) {
-    Warn(*failure);
-    return kExitFailure;
-  }
-  return kExitOk;
+  if (options.folders.size() > 1)
+    Warn(std::to_string(repeats) + (repeats == 1 ? " message" : " messages") +
+         " left out that an earlier folder held already");
+  for (const std::string& problem : unreadable) Warn(problem);
+  if (failure) Warn(*failure);
+  return unreadable.empty() && !failure && progress.Failures() == 0 ? kExitOk : kExitFailure;
 }
 
 }  // namespace mervatil::cli

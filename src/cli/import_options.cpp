@@ -40,7 +40,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& choices) {
-  import.add_option("FOLDER", options.folder, "The Mail folder")->required();
+  import
+      .add_option("FOLDER", options.folders,
+                  "The Mail folder; several copies of it (backups) are listed as one, each "
+                  "message once")
+      ->required();
   import.add_option("--contacts", options.contactsFile,
                     "Contact lines \"<number>=<name>\" (UTF-8), or a vCard file (.vcf)");
   import
@@ -75,6 +79,9 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
   import.add_flag("--append", options.append, "Append to the output file (txt, csv, json)")
       ->needs(output);
   import.add_option("--log", options.logFile, "Write the import log to this file");
+  import.add_flag("--stop-on-error", options.stopOnError,
+                  "End the walk at the first file that cannot be read (else it is named and "
+                  "the walk goes on)");
 }
 
 void CompleteImportOptions(const CLI::App& import, const ImportChoices& choices,

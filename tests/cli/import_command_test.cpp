@@ -226,41 +226,82 @@ TEST_F(ImportCommandTest, WrongFolderIsRefused) {
                             "named Mail\n");
 }
 
-TEST_F(ImportCommandTest, AFailingFileEndsTheWalkButWhatWasFoundIsWritten) {
-  samples::WriteMailTree(mail_,
-                         {{"F/1", samples::BuildSmsBytes({Direction::Sent, "0171", "Ja"}),
-                           LocalDateTime{2002, 1, 6, 9, 0, 0}},
-                          {"F/2", samples::BuildSmsBytes({Direction::Sent, "0172", "Nein"}),
-                           LocalDateTime{1975, 1, 6, 9, 0, 0}},
-                          {"F/3", samples::BuildSmsBytes({Direction::Sent, "0173", "Vielleicht"}),
-                           LocalDateTime{2002, 1, 6, 9, 0, 0}}});
-  const ProgramResult result = Run({"import", mail_.string()});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n");
-  EXPECT_NE(result.err.find((mail_ / "F" / "2").string()), std::string::npos) << result.err;
-}
-
-// A file bigger than the memory the program may use ends the walk like an unreadable one: the
-// messages found before it are still written and the error names the file.
-TEST_F(ImportCommandTest, AFileTooLargeForMemoryEndsTheWalkButWhatWasFoundIsWritten) {
+// Files that cannot be read in the middle of the walk: a time stamp no date can hold and a file
+// far larger than any message (sparse: it takes no disk space, and the walk never reads it, so
+// it costs no memory either). Each is named, everything else is written, and the status is 1;
+// --stop-on-error ends the walk at the first.
+TEST_F(ImportCommandTest, TheWalkGoesOnPastFilesItCannotReadUnlessToldToStop) {
 #ifdef MERVATIL_ADDRESS_SANITIZER
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif
-  samples::WriteMailTree(mail_,
-                         {{"F/1", samples::BuildSmsBytes({Direction::Sent, "0171", "Ja"}),
-                           LocalDateTime{2002, 1, 6, 9, 0, 0}},
-                          {"F/3", samples::BuildSmsBytes({Direction::Sent, "0173", "Vielleicht"}),
-                           LocalDateTime{2002, 1, 6, 9, 0, 0}}});
-  const std::filesystem::path huge = mail_ / "F" / "2";
+  samples::WriteMailTree(mail_, {{"F/1", samples::BuildSmsBytes({Direction::Sent, "0171", "Ja"}),
+                                  LocalDateTime{2002, 1, 6, 9, 0, 0}},
+                                 {"F/2", samples::BuildSmsBytes({Direction::Sent, "0172", "Nein"}),
+                                  LocalDateTime{1975, 1, 6, 9, 0, 0}},
+                                 {"F/4", samples::BuildSmsBytes({Direction::Sent, "0174", "Gut"}),
+                                  LocalDateTime{2002, 1, 6, 9, 0, 0}}});
+  const std::filesystem::path huge = mail_ / "F" / "3";
   std::ofstream(huge).close();
-  std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);  // sparse: takes no disk space
-  const ProgramResult result = testing::RunProgram(
-      "/bin/sh",
-      {"-c", "ulimit -v 400000 && exec \"$@\"", "sh", MERVATIL_CLI_PATH, "import", mail_.string()},
-      folder_.path());
+  std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+  const auto run = [&](std::vector<std::string> options) {
+    std::vector<std::string> arguments = {
+        "-c", "ulimit -v 400000 && exec \"$@\"", "sh", MERVATIL_CLI_PATH, "import", mail_.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return testing::RunProgram("/bin/sh", arguments, folder_.path());
+  };
+  ProgramResult result = run({});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out,
+            "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n"
+            "Message to: 0174\r\n06.01.2002 / 09:00:00\r\nGut\r\n\r\n");
+  const std::size_t second = result.err.find((mail_ / "F" / "2").string());
+  EXPECT_NE(second, std::string::npos) << result.err;
+  EXPECT_NE(
+      result.err.find("mervatil-cli: file too large to be a message: " + huge.string() + "\n"),
+      std::string::npos)
+      << result.err;
+  EXPECT_LT(second, result.err.find(huge.string()));
+
+  result = run({"--stop-on-error"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n");
-  EXPECT_NE(result.err.find(huge.string()), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find((mail_ / "F" / "2").string()), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find(huge.string()), std::string::npos) << result.err;
+}
+
+// Three copies of the phone's folder taken over the years, overlapping: one list, each message
+// once, the repeats counted on standard error, the folders walked in the order given.
+TEST_F(ImportCommandTest, SeveralBackupsMakeOneListWithEachMessageOnce) {
+  const auto sms = [](const char* number, const char* text, int) {
+    return samples::BuildSmsBytes({Direction::Received, number, text});
+  };
+  const std::filesystem::path a = folder_ / "2001" / "Mail";
+  const std::filesystem::path b = folder_ / "2002" / "Mail";
+  const std::filesystem::path c = folder_ / "2003" / "Mail";
+  const LocalDateTime jan{2002, 1, 6, 9, 0, 0};
+  const LocalDateTime feb{2002, 2, 6, 9, 0, 0};
+  const LocalDateTime mar{2002, 3, 6, 9, 0, 0};
+  samples::WriteMailTree(a, {{"F/1", sms("0171", "Jan", 0), jan}});
+  samples::WriteMailTree(
+      b, {{"F/1", sms("0171", "Jan", 0), jan}, {"F/2", sms("0172", "Feb", 0), feb}});
+  samples::WriteMailTree(c, {{"G/9", sms("0172", "Feb", 0), feb},
+                             {"G/8", sms("0173", "Mar", 0), mar},
+                             {"G/7", sms("0171", "Jan", 0), jan}});
+  const ProgramResult result = Run({"import", a.string(), b.string(), c.string(), "--sort", "0",
+                                    "--format", "json", "--log", (folder_ / "x.log").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> files;
+  for (std::size_t at = 0; (at = result.out.find("\"file\":\"", at)) != std::string::npos;) {
+    at += 8;
+    files.push_back(result.out.substr(at, result.out.find('"', at) - at));
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{(a / "F" / "1").string(), (b / "F" / "2").string(),
+                                             (c / "G" / "8").string()}));
+  EXPECT_EQ(result.err, "mervatil-cli: 3 messages left out that an earlier folder held already\n");
+  const std::string log = Read("x.log");
+  EXPECT_LT(log.find("working on: " + a.string()), log.find("working on: " + b.string()));
+  EXPECT_LT(log.find("working on: " + b.string()), log.find("working on: " + c.string()));
+  EXPECT_NE(log.find("working on: " + (c / "G" / "7").string()), std::string::npos);
 }
 
 struct UsageCase {
@@ -297,11 +338,21 @@ TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
   EXPECT_EQ(Run({"import"}).exitCode, 2);
 }
 
+// Every folder must pass the Mail folder rule before anything is walked.
+TEST_F(ImportCommandTest, OneWrongFolderAmongSeveralRefusesTheImport) {
+  WriteMessages();
+  const ProgramResult result = Run({"import", mail_.string(), (folder_ / "mail").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find((folder_ / "mail").string() + ": this seems to be the wrong folder"),
+            std::string::npos);
+}
+
 TEST_F(ImportCommandTest, HelpNamesTheOptionsAndTheFormatsByName) {
   const ProgramResult result = Run({"import", "--help"});
   EXPECT_EQ(result.exitCode, 0);
   for (const char* option : {"--encoding", "--bom", "--party", "--direction", "--since", "--until",
-                             "--grep", "{txt,csv,json,html,rtf}", "{0,1,2,3}"})
+                             "--grep", "--stop-on-error", "{txt,csv,json,html,rtf}", "{0,1,2,3}"})
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
 }
 
