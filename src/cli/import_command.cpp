@@ -7,16 +7,20 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/import_progress.h"
 #include "cli/list_json.h"
+#include "cli/phone_region.h"
 #include "contacts/contact_file.h"
-#include "contacts/contact_list.h"
+#include "contacts/phone_numbers.h"
 #include "export/message_export.h"
+#include "export/message_filter.h"
 #include "import/import_run.h"
 #include "listview/sms_list_compare.h"
 #include "platform/codepage.h"
@@ -33,11 +37,28 @@ void Warn(const std::string& text) {
   std::fprintf(stderr, "mervatil-cli: %s\n", text.c_str());
 }
 
-void LoadContacts(const std::string& file, ContactList& contacts) {
-  const ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
+// The names of the contacts file. Cards match numbers however they are written (in the region
+// given, or the locale's); a plain contact file matches exact texts only, unless a region is
+// given.
+PhoneBook LoadPhoneBook(const std::string& file, const std::optional<std::string>& region) {
+  ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
   for (const VCardWarning& warning : contents.warnings)
     Warn(file + ":" + std::to_string(warning.line) + ": " + warning.reason);
-  for (const std::string& line : contents.lines) contacts.Add(line);
+  NumberMatching matching;
+  if (contents.cards || region) {
+    matching.ignoreSeparators = true;
+    if (!CanMatchPhoneNumbers())
+      Warn("matching numbers by region is not in this build: numbers match exactly");
+    else
+      matching.phones.emplace(region ? *region : PhoneRegionOfLocale());
+  }
+  PhoneBook book(std::move(contents.entries), std::move(matching));
+  for (const ContactConflict& c : book.Conflicts()) {
+    Warn(file + ":" + std::to_string(c.dropped.line) + ": " + c.dropped.number + " of \"" +
+         c.dropped.name + "\" is the number of \"" + c.kept.name + "\" (line " +
+         std::to_string(c.kept.line) + ") as well; \"" + c.kept.name + "\" is shown");
+  }
+  return book;
 }
 
 bool ToStandardOutput(const ImportOptions& options) {
@@ -61,22 +82,32 @@ std::string MailFolders(const ImportOptions& options) {
   return folders;
 }
 
-std::string Document(const MessageList& list, const ImportOptions& options) {
+using Writer = std::function<void(std::string_view)>;
+
+// txt and csv go out in pieces as they are made; the other documents whole.
+void WriteDocument(const MessageList& list, const ImportOptions& options, const Writer& write) {
   switch (options.format) {
     case ListFormat::Json:
-      return MessagesAsJson(list);
+      return write(MessagesAsJson(list));
     case ListFormat::Html:
-      return ExportDocument(list, ExportFormat::Html, {MailFolders(options), LocalNow()});
+      return write(ExportDocument(list, ExportFormat::Html, {MailFolders(options), LocalNow()}));
     case ListFormat::Rtf:
-      return ExportDocument(list, ExportFormat::Rtf, {MailFolders(options), LocalNow()});
+      return write(ExportDocument(list, ExportFormat::Rtf, {MailFolders(options), LocalNow()}));
     case ListFormat::Text:
     case ListFormat::Csv:
       break;
   }
-  std::string bytes = ExportDocument(
-      list, options.format == ListFormat::Csv ? ExportFormat::Csv : ExportFormat::Text);
-  if (options.encoding == TextEncoding::Windows1252) return bytes;
-  return Cp1252ToUtf8(bytes);
+  WriteTextDocument(list,
+                    options.format == ListFormat::Csv ? ExportFormat::Csv : ExportFormat::Text,
+                    options.encoding == TextEncoding::Windows1252 ? ExportEncoding::Windows1252
+                                                                  : ExportEncoding::Utf8,
+                    write);
+}
+
+void WriteToStandardOutput(std::string_view bytes) {
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+    throw IoError(errno ? errno : EIO, "standard output");
 }
 
 // A byte order mark belongs at the start of a file only.
@@ -88,16 +119,22 @@ bool StartsTheFile(const ImportOptions& options) {
 }
 
 void WriteList(const MessageList& list, const ImportOptions& options) {
-  std::string bytes = Document(list, options);
-  if (options.byteOrderMark && StartsTheFile(options)) bytes.insert(0, kByteOrderMark);
-  if (ToStandardOutput(options)) {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
-      throw IoError(errno ? errno : EIO, "standard output");
-    return;
+  const bool toFile = !ToStandardOutput(options);
+  // A file is written whole or not at all, so it is made in memory first.
+  std::string file;
+  const Writer write = [&](std::string_view bytes) {
+    if (toFile) {
+      file += bytes;
+    } else {
+      WriteToStandardOutput(bytes);
+    }
+  };
+  if (options.byteOrderMark && StartsTheFile(options)) write(kByteOrderMark);
+  WriteDocument(list, options, write);
+  if (toFile) {
+    WriteExportFile(*options.outputFile, file,
+                    options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
   }
-  WriteExportFile(*options.outputFile, bytes,
-                  options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
 }
 
 }  // namespace
@@ -113,34 +150,35 @@ int RunImportCommand(const ImportOptions& options) {
       return kExitFailure;
     }
   }
-  ContactList contacts;
-  if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
+  std::optional<PhoneBook> book;
+  if (options.contactsFile) book.emplace(LoadPhoneBook(*options.contactsFile, options.region));
   std::vector<std::string> unreadable;
   for (const std::string& folder : options.folders) {
     if (const std::optional<std::string> problem = FolderProblem(folder))
       unreadable.push_back(folder + ": the folder could not be read: " + *problem);
   }
 
-  // Imported under the numbers, so that a filter sees both number and name.
-  MessageList imported;
-  ImportProgress progress(imported, !options.stopOnError);
+  // Imported under the numbers, so that a filter sees both number and name, and so that
+  // repeats are told by their numbers.
+  MessageList list;
+  ImportProgress progress(list, !options.stopOnError);
   std::optional<std::filesystem::path> log;
   if (options.logFile) log = *options.logFile;
   // What was found up to a failure that ends the walk is still written, whatever it was.
   std::optional<std::string> failure;
   std::size_t repeats = 0;
   try {
-    ImportFolders(imported, options.folders, log, progress, repeats);
+    ImportFolders(list, options.folders, log, progress, repeats);
   } catch (const std::exception& error) {
     failure = error.what();
   }
   progress.HideWaitBox();
 
-  MessageList list;
+  NameAndFilterMessages(list, book ? &*book : nullptr, options.filter);
   const std::string order = std::to_string(options.sortOrder);
   list.SetSortProcedure(
       [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
-  CopyMatchingMessages(imported, contacts, options.filter, list);
+  list.Sort();
 
   WriteList(list, options);
   FlushStandardOutput();

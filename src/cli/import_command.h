@@ -14,6 +14,8 @@ enum class TextEncoding { Utf8, Windows1252 };
 struct ImportOptions {
   std::vector<std::string> folders;         // copies of one Mail folder, listed as one
   std::optional<std::string> contactsFile;  // contact lines (UTF-8) or vCards
+  // The country of numbers written without one ("DE"); for vCards the locale's otherwise.
+  std::optional<std::string> region;
   int sortOrder = 1;
   ListFormat format = ListFormat::Text;
   TextEncoding encoding = TextEncoding::Utf8;  // of txt and csv

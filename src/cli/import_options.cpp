@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "contacts/phone_numbers.h"
 #include "platform/codepage.h"
 
 namespace mervatil::cli {
@@ -47,6 +48,9 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
       ->required();
   import.add_option("--contacts", options.contactsFile,
                     "Contact lines \"<number>=<name>\" (UTF-8), or a vCard file (.vcf)");
+  import.add_option("--region", options.region,
+                    "Country of numbers written without one (ISO 3166 code such as DE): matches "
+                    "the contacts' numbers however written; for vCards the locale's by default");
   import
       .add_option("--sort", choices.sort,
                   "0 date and time, 1 number or name, 2 in/out then date and time, 3 in/out "
@@ -102,9 +106,19 @@ void CompleteImportOptions(const CLI::App& import, const ImportChoices& choices,
       SameFile(*options.outputFile, *options.logFile))
     throw CLI::ValidationError("--log", "must name another file than --output");
 
+  if (options.region) {
+    std::string region = *options.region;
+    for (char& c : region) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (!IsKnownPhoneRegion(region))
+      throw CLI::ValidationError("--region", "\"" + *options.region +
+                                                 "\" is no region the telephone numbering "
+                                                 "knows; write a country code such as DE");
+    options.region = region;
+  }
+
   MessageFilter& filter = options.filter;
-  filter.party = Utf8ToCp1252(choices.party);
-  filter.text = Utf8ToCp1252(choices.grep);
+  filter.party = ReplaceInvalidUtf8(choices.party);
+  filter.text = ReplaceInvalidUtf8(choices.grep);
   const std::string direction = CLI::detail::to_lower(choices.direction);
   filter.direction = direction == "sent"       ? DirectionFilter::Sent
                      : direction == "received" ? DirectionFilter::Received

@@ -13,7 +13,7 @@ std::string MessagesAsJson(const MessageList& list) {
     const MessageItem& item = list.ItemAt(i);
     Json line;
     line["direction"] = item.ImageIndex() == kReceivedImage ? "received" : "sent";
-    line["name"] = Cp1252ToUtf8(item.Caption());
+    line["name"] = item.CaptionUtf8();
     line["date"] = Cp1252ToUtf8(item.SubItem(kDateSubItem));
     line["time"] = Cp1252ToUtf8(item.SubItem(kTimeSubItem));
     const auto& dateTime = item.DateTimeOfTexts();
