@@ -1,12 +1,13 @@
 // mervatil-cli import as a user runs it, each run a process of its own (output to /dev/null):
-// a Mail tree of N messages with 160-byte texts alone, then against a vCard file of C cards whose
-// numbers are written otherwise than the messages' (--region DE), then two backups of N messages
-// each that share half of them, merged in one run against the two imported one after the other.
-// It prints the median wall time, the CPU time and the peak resident memory of each, the cost of
-// the names and the ratio of the merge.
+// a Mail tree of N messages with 160-byte texts from P numbers alone, then against a vCard file
+// of C cards that hold half of those numbers, written otherwise than the messages' (--region DE),
+// then two backups of N messages each that share half of them, merged in one run against the two
+// imported one after the other. It prints the median wall time, the CPU time and the peak
+// resident memory of each, the cost of the names and the ratio of the merge.
 //
-// Usage: companion_bench [--messages N] [--cards C] [--runs R] [--trees DIR] [--cli PATH]
-//   (defaults 100000, 10000, 3, a temporary folder, the mervatil-cli built beside it).
+// Usage: companion_bench [--messages N] [--numbers P] [--cards C] [--runs R] [--trees DIR]
+//                        [--cli PATH]
+//   (defaults 100000, 2000, 10000, 3, a temporary folder, the mervatil-cli built beside it).
 //   Trees written into --trees DIR are kept and used again by the next run with the same sizes.
 #include <unistd.h>
 
@@ -79,9 +80,11 @@ std::string MessageText(int m) {
   return text;
 }
 
-// Messages first to first + count - 1 of 2 * people persons; the names are those of the messages,
-// so that two trees hold equal files for the messages they share.
-void WriteTree(const fs::path& mail, int first, int count, int people) {
+// Messages first to first + count - 1 from `numbers` persons spread over 0 to 2 * cards; the file
+// names are those of the messages, so that two trees hold equal files for the messages they
+// share.
+void WriteTree(const fs::path& mail, int first, int count, int numbers, int cards) {
+  const int spread = std::max(1, 2 * cards / numbers);
   constexpr int kSlice = 10000;
   for (int begin = first; begin < first + count; begin += kSlice) {
     std::vector<samples::MailFile> files;
@@ -90,7 +93,7 @@ void WriteTree(const fs::path& mail, int first, int count, int people) {
       files.push_back(
           {dir + std::to_string(0x00100000 + m),
            samples::BuildSmsBytes({m % 2 ? samples::Direction::Sent : samples::Direction::Received,
-                                   MessageNumber(m % (2 * people)), MessageText(m), true}),
+                                   MessageNumber(m % numbers * spread), MessageText(m), true}),
            LocalDateTime{2000 + m % 8, 1 + m % 12, 1 + m % 28, m % 24, m % 60, m % 30 * 2}});
     }
     samples::WriteMailTree(mail, files);
@@ -109,6 +112,7 @@ void WriteCards(const fs::path& file, int cards) {
 
 int main(int argc, char** argv) {
   int messages = 100000;
+  int numbers = 2000;
   int cards = 10000;
   int runs = 3;
   fs::path trees;
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--messages") messages = std::max(2, std::atoi(argv[i + 1]));
+    if (option == "--numbers") numbers = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--cards") cards = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--trees") trees = argv[i + 1];
@@ -123,16 +128,18 @@ int main(int argc, char** argv) {
   }
   const bool keep = !trees.empty();
   if (!keep) trees = fs::temp_directory_path() / ("companion_bench." + std::to_string(getpid()));
-  const fs::path root = trees / (std::to_string(messages) + "-" + std::to_string(cards));
+  const fs::path root = trees / (std::to_string(messages) + "-" + std::to_string(numbers) + "-" +
+                                 std::to_string(cards));
   const fs::path first = root / "first" / "Mail";
   const fs::path second = root / "second" / "Mail";
   const fs::path vcards = root / "cards.vcf";
   if (!fs::exists(root / "complete")) {
-    std::printf("Writing two trees of %d messages (half of them shared) and %d cards...\n",
-                messages, cards);
+    std::printf(
+        "Writing two trees of %d messages (half of them shared) from %d numbers and %d cards...\n",
+        messages, numbers, cards);
     fs::remove_all(root);
-    WriteTree(first, 0, messages, cards);
-    WriteTree(second, messages / 2, messages, cards);
+    WriteTree(first, 0, messages, numbers, cards);
+    WriteTree(second, messages / 2, messages, numbers, cards);
     WriteCards(vcards, cards);
     std::ofstream(root / "complete");
   }

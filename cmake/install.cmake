@@ -69,8 +69,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mervatil.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's platform plugins (the X11 and Wayland ones) are a package of their own.
+# Qt's platform plugins (the X11 and Wayland ones) are a package of their own. The module that
+# matches phone numbers is loaded at run time, so it is named here as well as found by
+# dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+if(MERVATIL_WITH_PHONENUMBER)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libphonenumber8")
+endif()
 include(CPack)
 
 if(MERVATIL_BUILD_TESTS)

@@ -48,17 +48,20 @@ PhoneBook LoadPhoneBook(const std::string& file, const std::optional<std::string
   if (contents.cards || region) {
     matching.ignoreSeparators = true;
     if (!CanMatchPhoneNumbers())
-      Warn("matching numbers by region is not in this build: numbers match exactly");
+      Warn(PhoneMatchingProblem() + "; numbers match exactly");
     else
       matching.phones.emplace(region ? *region : PhoneRegionOfLocale());
   }
-  PhoneBook book(std::move(contents.entries), std::move(matching));
+  return PhoneBook(std::move(contents.entries), std::move(matching));
+}
+
+// Known only once the messages have been named: the cards are read as their numbers are met.
+void ReportConflicts(const std::string& file, const PhoneBook& book) {
   for (const ContactConflict& c : book.Conflicts()) {
     Warn(file + ":" + std::to_string(c.dropped.line) + ": " + c.dropped.number + " of \"" +
          c.dropped.name + "\" is the number of \"" + c.kept.name + "\" (line " +
          std::to_string(c.kept.line) + ") as well; \"" + c.kept.name + "\" is shown");
   }
-  return book;
 }
 
 bool ToStandardOutput(const ImportOptions& options) {
@@ -175,6 +178,7 @@ int RunImportCommand(const ImportOptions& options) {
   progress.HideWaitBox();
 
   NameAndFilterMessages(list, book ? &*book : nullptr, options.filter);
+  if (book) ReportConflicts(*options.contactsFile, *book);
   const std::string order = std::to_string(options.sortOrder);
   list.SetSortProcedure(
       [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "contacts/phone_numbers.h"
@@ -33,7 +34,9 @@ struct NumberMatching {
 };
 
 // Names for the numbers of a message list. Every number is looked at once and then found by
-// hashing, so that the cost does not grow with the product of messages and entries.
+// hashing, so that the cost does not grow with the product of messages and entries. The
+// numbering tables read an entry only when a message's number ends in the same four digits (as
+// two ways of writing one phone do), and a message's number only when some entry does.
 class PhoneBook {
  public:
   // entries in the order in which they take precedence: the first entry for a number wins.
@@ -45,21 +48,32 @@ class PhoneBook {
   // none matches or that entry's name is empty.
   std::optional<std::string> NameFor(const std::string& listedNumber);
 
-  // The entries that lost their number to an earlier one with another name, each once.
-  const std::vector<ContactConflict>& Conflicts() const { return conflicts_; }
+  // The entries that lost their number to an earlier one with another name, each once, in file
+  // order: for the same text always, for the same phone written otherwise once a message's
+  // number led there.
+  std::vector<ContactConflict> Conflicts() const;
 
  private:
   using Index = std::unordered_map<std::string, std::size_t>;
 
+  // The entries whose numbers end in the same four digits, read by the numbering tables once.
+  struct Group {
+    std::vector<std::size_t> entries;
+    bool read = false;
+  };
+
   void Add(Index& index, std::string key, std::size_t entry);
-  std::optional<std::size_t> Find(const std::string& utf8Number) const;
+  std::optional<std::size_t> FindPhone(const std::string& utf8Number);
+  std::optional<std::size_t> Find(const std::string& utf8Number);
 
   std::vector<ContactEntry> entries_;
   NumberMatching matching_;
-  Index exact_;   // folded texts
-  Index plain_;   // folded texts without separators
-  Index phones_;  // international forms
+  Index exact_;                                    // folded texts
+  Index plain_;                                    // folded texts without separators
+  Index phones_;                                   // international forms
+  std::unordered_map<std::string, Group> groups_;  // by the last four digits
   std::vector<ContactConflict> conflicts_;
+  std::unordered_set<std::size_t> dropped_;
   std::unordered_map<std::string, std::optional<std::size_t>> seen_;  // by listed number
 };
 

@@ -10,6 +10,15 @@ namespace mervatil {
 // telephone numbering tables of libphonenumber). Without them only exact texts match.
 bool CanMatchPhoneNumbers();
 
+// Why numbers cannot be matched ("... is not in this build"); empty when they can.
+std::string PhoneMatchingProblem();
+
+// Two capital letters, the form of a region code.
+inline bool LooksLikeRegionCode(std::string_view region) {
+  return region.size() == 2 && region[0] >= 'A' && region[0] <= 'Z' && region[1] >= 'A' &&
+         region[1] <= 'Z';
+}
+
 // Whether region is a region code ("DE", ISO 3166) the numbering tables know; in a build without
 // them, any two capital letters.
 bool IsKnownPhoneRegion(std::string_view region);

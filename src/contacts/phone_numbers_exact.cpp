@@ -6,9 +6,12 @@ bool CanMatchPhoneNumbers() {
   return false;
 }
 
+std::string PhoneMatchingProblem() {
+  return "matching numbers by region is not in this build";
+}
+
 bool IsKnownPhoneRegion(std::string_view region) {
-  return region.size() == 2 && region[0] >= 'A' && region[0] <= 'Z' && region[1] >= 'A' &&
-         region[1] <= 'Z';
+  return LooksLikeRegionCode(region);
 }
 
 std::optional<std::string> PhoneNumberKeys::KeyOf(std::string_view) const {

@@ -177,7 +177,8 @@ void ImportFolders(MessageList& list, const std::vector<std::string>& folders,
                    std::size_t& repeats) {
   const ContactList noContacts;
   ImportRun run(list, noContacts, logPath, ui);
-  run.DropRepeats();
+  // With one folder there is nothing earlier to repeat, and no index to keep.
+  if (folders.size() > 1) run.DropRepeats();
   BeginRun(list, run, ui);
   try {
     run.Walk(folders);

@@ -107,6 +107,8 @@ void MessageList::SetImageIndex(const MessageItem& item, int imageIndex) {
 
 void MessageList::AddSubItem(const MessageItem& item, std::string text) {
   MessageItem& target = Mutable(item);
+  // Room for all four at once: no copies, and no holes in the heap of a long list.
+  if (target.subItems_.empty()) target.subItems_.reserve(kFileSubItem);
   target.subItems_.push_back(std::move(text));
   target.dateTimeRead_ = false;
   Changed(item);

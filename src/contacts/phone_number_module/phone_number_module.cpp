@@ -1,11 +1,13 @@
+#include "contacts/phone_number_module/phone_number_module.h"
+
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <cstring>
 #include <set>
+#include <string>
+#include <string_view>
 
-#include "contacts/phone_numbers.h"
-
-namespace mervatil {
 namespace {
 
 using i18n::phonenumbers::PhoneNumber;
@@ -35,31 +37,27 @@ bool LooksLikePhoneNumber(std::string_view text) {
 
 }  // namespace
 
-bool CanMatchPhoneNumbers() {
-  return true;
-}
-
-bool IsKnownPhoneRegion(std::string_view region) {
+extern "C" int mervatil_phone_region_known(const char* region) {
   static const std::set<std::string> regions = [] {
     std::set<std::string> known;
     Numbering().GetSupportedRegions(&known);
     return known;
   }();
-  return regions.count(std::string(region)) > 0;
+  return regions.count(region) > 0 ? 1 : 0;
 }
 
-std::optional<std::string> PhoneNumberKeys::KeyOf(std::string_view number) const {
-  if (!LooksLikePhoneNumber(number)) return std::nullopt;
+extern "C" std::size_t mervatil_phone_number_key(const char* region, const char* number, char* key,
+                                                 std::size_t size) {
+  if (!LooksLikePhoneNumber(number)) return 0;
   PhoneNumber parsed;
   // "ZZ", the unknown region, takes only numbers that carry their country.
-  const std::string region = region_.empty() ? "ZZ" : region_;
-  if (Numbering().Parse(std::string(number), region, &parsed) != PhoneNumberUtil::NO_PARSING_ERROR)
-    return std::nullopt;
-  if (!Numbering().IsPossibleNumber(parsed)) return std::nullopt;
+  const std::string from = *region ? region : "ZZ";
+  if (Numbering().Parse(number, from, &parsed) != PhoneNumberUtil::NO_PARSING_ERROR) return 0;
+  if (!Numbering().IsPossibleNumber(parsed)) return 0;
   // E.164 leaves an extension out.
-  std::string key;
-  Numbering().Format(parsed, PhoneNumberUtil::E164, &key);
-  return key;
+  std::string international;
+  Numbering().Format(parsed, PhoneNumberUtil::E164, &international);
+  if (international.size() + 1 > size) return 0;
+  std::memcpy(key, international.c_str(), international.size() + 1);
+  return international.size();
 }
-
-}  // namespace mervatil
