@@ -170,8 +170,12 @@ TEST_F(ImportCommandTest, VCardContactsNameTheMessagesAndABrokenCardIsReported) 
   EXPECT_NE(result.out.find("Message from: J\xC3\xBCrgen M\xC3\xBCller\r\n"), std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("Message to: J\xC3\xBCrgen M\xC3\xBCller\r\n"), std::string::npos);
-  EXPECT_EQ(result.err, "mervatil-cli: " + (folder_ / "people.vcf").string() +
-                            ":9: card skipped: a property without \":\"\n");
+  std::string warnings = "mervatil-cli: " + (folder_ / "people.vcf").string() +
+                         ":9: card skipped: a property without \":\"\n";
+  // A build without the numbering tables says so, and the same texts still match.
+  if (!CanMatchPhoneNumbers())
+    warnings += "mervatil-cli: " + PhoneMatchingProblem() + "; numbers match exactly\n";
+  EXPECT_EQ(result.err, warnings);
 }
 
 // Messages from numbers in the forms a phone stores them, against cards written as a phone, a
@@ -464,8 +468,8 @@ TEST_F(ImportCommandTest, UsageErrorsExplainAndExitWith2) {
       {{"--since", "2002-02-30"}, "YYYY-MM-DD"},
       {{"--until", "7.1.2002"}, "YYYY-MM-DD"},
       {{"--output", same, "--log", (folder_ / "." / "same").string()}, "--log"},
-      {{"--region", "XX"}, "--region"},
       {{"--region", "Germany"}, "--region"},
+      {{"--region", CanMatchPhoneNumbers() ? "XX" : "1"}, "--region"},
   };
   for (const UsageCase& c : cases) {
     std::vector<std::string> arguments = {"import", mail_.string()};
