@@ -71,10 +71,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mervatil.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins (the X11 and Wayland ones) are a package of their own. The XLSX export's
-# library is named as well, though dpkg-shlibdeps finds it too.
+# library is named as well, though dpkg-shlibdeps finds it too; the module that matches phone
+# numbers is loaded at run time, so its library is named here as well as found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 if(MERVATIL_WITH_XLSX)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libxlsxwriter4")
+endif()
+if(MERVATIL_WITH_PHONENUMBER)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libphonenumber8")
 endif()
 include(CPack)
 

@@ -9,6 +9,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   # The XLSX export.
   libxlsxwriter-dev
+  # The companion matches phone numbers written in different ways with it.
+  libphonenumber-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   locales xvfb xauth xdotool
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base

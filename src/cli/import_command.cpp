@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/import_progress.h"
+#include "cli/phone_region.h"
 #include "contacts/contact_file.h"
-#include "contacts/contact_list.h"
+#include "contacts/phone_numbers.h"
 #include "export/message_export.h"
+#include "export/message_filter.h"
 #include "import/import_run.h"
 #include "listview/sms_list_compare.h"
 #include "platform/codepage.h"
@@ -32,11 +36,31 @@ void Warn(const std::string& text) {
   std::fprintf(stderr, "mervatil-cli: %s\n", text.c_str());
 }
 
-void LoadContacts(const std::string& file, ContactList& contacts) {
-  const ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
+// The names of the contacts file. Cards match numbers however they are written (in the region
+// given, or the locale's); a plain contact file matches exact texts only, unless a region is
+// given.
+PhoneBook LoadPhoneBook(const std::string& file, const std::optional<std::string>& region) {
+  ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
   for (const VCardWarning& warning : contents.warnings)
     Warn(file + ":" + std::to_string(warning.line) + ": " + warning.reason);
-  for (const std::string& line : contents.lines) contacts.Add(line);
+  NumberMatching matching;
+  if (contents.cards || region) {
+    matching.ignoreSeparators = true;
+    if (!CanMatchPhoneNumbers())
+      Warn(PhoneMatchingProblem() + "; numbers match exactly");
+    else
+      matching.phones.emplace(region ? *region : PhoneRegionOfLocale());
+  }
+  return PhoneBook(std::move(contents.entries), std::move(matching));
+}
+
+// Known only once the messages have been named: the cards are read as their numbers are met.
+void ReportConflicts(const std::string& file, const PhoneBook& book) {
+  for (const ContactConflict& c : book.Conflicts()) {
+    Warn(file + ":" + std::to_string(c.dropped.line) + ": " + c.dropped.number + " of \"" +
+         c.dropped.name + "\" is the number of \"" + c.kept.name + "\" (line " +
+         std::to_string(c.kept.line) + ") as well; \"" + c.kept.name + "\" is shown");
+  }
 }
 
 bool ToStandardOutput(const ImportOptions& options) {
@@ -52,12 +76,32 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
   return std::nullopt;
 }
 
-std::string Document(const MessageList& list, const ImportOptions& options) {
-  std::string bytes =
-      ExportDocument(list, options.format, {options.folder, LocalNow(), options.csvTextGuard});
-  if (!RowOf(options.format).windows1252 || options.encoding == TextEncoding::Windows1252)
-    return bytes;
-  return Cp1252ToUtf8(bytes);
+// The folders as the documents name them.
+std::string MailFolders(const ImportOptions& options) {
+  std::string folders;
+  for (const std::string& folder : options.folders)
+    folders += (folders.empty() ? "" : ", ") + folder;
+  return folders;
+}
+
+using Writer = std::function<void(std::string_view)>;
+
+// txt and csv go out in pieces as they are made, in the encoding asked for; the other documents
+// whole.
+void WriteDocument(const MessageList& list, const ImportOptions& options, const Writer& write) {
+  const ExportContext context{MailFolders(options), LocalNow(), options.csvTextGuard};
+  if (options.format != ExportFormat::Text && options.format != ExportFormat::Csv)
+    return write(ExportDocument(list, options.format, context));
+  WriteTextDocument(list, options.format,
+                    options.encoding == TextEncoding::Windows1252 ? ExportEncoding::Windows1252
+                                                                  : ExportEncoding::Utf8,
+                    context, write);
+}
+
+void WriteToStandardOutput(std::string_view bytes) {
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+    throw IoError(errno ? errno : EIO, "standard output");
 }
 
 // A byte order mark belongs at the start of a file only.
@@ -69,16 +113,22 @@ bool StartsTheFile(const ImportOptions& options) {
 }
 
 void WriteList(const MessageList& list, const ImportOptions& options) {
-  std::string bytes = Document(list, options);
-  if (options.byteOrderMark && StartsTheFile(options)) bytes.insert(0, kByteOrderMark);
-  if (ToStandardOutput(options)) {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
-      throw IoError(errno ? errno : EIO, "standard output");
-    return;
+  const bool toFile = !ToStandardOutput(options);
+  // A file is written whole or not at all, so it is made in memory first.
+  std::string file;
+  const Writer write = [&](std::string_view bytes) {
+    if (toFile) {
+      file += bytes;
+    } else {
+      WriteToStandardOutput(bytes);
+    }
+  };
+  if (options.byteOrderMark && StartsTheFile(options)) write(kByteOrderMark);
+  WriteDocument(list, options, write);
+  if (toFile) {
+    WriteExportFile(*options.outputFile, file,
+                    options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
   }
-  WriteExportFile(*options.outputFile, bytes,
-                  options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
 }
 
 }  // namespace
@@ -87,47 +137,52 @@ int RunImportCommand(const ImportOptions& options) {
   // The time texts follow the user's locale, as in the window.
   std::setlocale(LC_TIME, "");
 
-  if (!LooksLikeMailFolder(options.folder)) {
-    Warn(options.folder +
-         ": this seems to be the wrong folder: the path must contain a folder named Mail");
-    return kExitFailure;
+  for (const std::string& folder : options.folders) {
+    if (!LooksLikeMailFolder(folder)) {
+      Warn(folder +
+           ": this seems to be the wrong folder: the path must contain a folder named Mail");
+      return kExitFailure;
+    }
   }
-  ContactList contacts;
-  if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
-  const std::optional<std::string> unreadable = FolderProblem(options.folder);
+  std::optional<PhoneBook> book;
+  if (options.contactsFile) book.emplace(LoadPhoneBook(*options.contactsFile, options.region));
+  std::vector<std::string> unreadable;
+  for (const std::string& folder : options.folders) {
+    if (const std::optional<std::string> problem = FolderProblem(folder))
+      unreadable.push_back(folder + ": the folder could not be read: " + *problem);
+  }
 
-  // Imported under the numbers, so that a filter sees both number and name.
-  MessageList imported;
-  ImportProgress progress(imported);
+  // Imported under the numbers, so that a filter sees both number and name, and so that
+  // repeats are told by their numbers.
+  MessageList list;
+  ImportProgress progress(list, !options.stopOnError);
   std::optional<std::filesystem::path> log;
   if (options.logFile) log = *options.logFile;
-  // A file that fails ends the walk; what was found up to it is still written, whatever the
-  // failure was.
+  // What was found up to a failure that ends the walk is still written, whatever it was.
   std::optional<std::string> failure;
+  std::size_t repeats = 0;
   try {
-    RunImport(imported, ContactList(), options.folder, log, progress);
+    ImportFolders(list, options.folders, log, progress, repeats);
   } catch (const std::exception& error) {
     failure = error.what();
   }
   progress.HideWaitBox();
 
-  MessageList list;
+  NameAndFilterMessages(list, book ? &*book : nullptr, options.filter);
+  if (book) ReportConflicts(*options.contactsFile, *book);
   const std::string order = std::to_string(options.sortOrder);
   list.SetSortProcedure(
       [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
-  CopyMatchingMessages(imported, contacts, options.filter, list);
+  list.Sort();
 
   WriteList(list, options);
   FlushStandardOutput();
-  if (unreadable) {
-    Warn(options.folder + ": the folder could not be read: " + *unreadable);
-    return kExitFailure;
-  }
-  if (failure) {
-    Warn(*failure);
-    return kExitFailure;
-  }
-  return kExitOk;
+  if (options.folders.size() > 1)
+    Warn(std::to_string(repeats) + (repeats == 1 ? " message" : " messages") +
+         " left out that an earlier folder held already");
+  for (const std::string& problem : unreadable) Warn(problem);
+  if (failure) Warn(*failure);
+  return unreadable.empty() && !failure && progress.Failures() == 0 ? kExitOk : kExitFailure;
 }
 
 }  // namespace mervatil::cli

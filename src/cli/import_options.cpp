@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "contacts/phone_numbers.h"
 #include "platform/codepage.h"
 
 namespace mervatil::cli {
@@ -56,9 +57,16 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& choices) {
-  import.add_option("FOLDER", options.folder, "The Mail folder")->required();
+  import
+      .add_option("FOLDER", options.folders,
+                  "The Mail folder; several copies of it (backups) are listed as one, each "
+                  "message once")
+      ->required();
   import.add_option("--contacts", options.contactsFile,
                     "Contact lines \"<number>=<name>\" (UTF-8), or a vCard file (.vcf)");
+  import.add_option("--region", options.region,
+                    "Country of numbers written without one (ISO 3166 code such as DE): matches "
+                    "the contacts' numbers however written; for vCards the locale's by default");
   import
       .add_option("--sort", choices.sort,
                   "0 date and time, 1 number or name, 2 in/out then date and time, 3 in/out "
@@ -92,6 +100,9 @@ void AddImportOptions(CLI::App& import, ImportOptions& options, ImportChoices& c
   import.add_flag("--append", options.append, "Append to the output file (txt, csv, json)")
       ->needs(output);
   import.add_option("--log", options.logFile, "Write the import log to this file");
+  import.add_flag("--stop-on-error", options.stopOnError,
+                  "End the walk at the first file that cannot be read (else it is named and "
+                  "the walk goes on)");
 }
 
 void CompleteImportOptions(const CLI::App& import, const ImportChoices& choices,
@@ -122,9 +133,19 @@ void CompleteImportOptions(const CLI::App& import, const ImportChoices& choices,
       SameFile(*options.outputFile, *options.logFile))
     throw CLI::ValidationError("--log", "must name another file than --output");
 
+  if (options.region) {
+    std::string region = *options.region;
+    for (char& c : region) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (!IsKnownPhoneRegion(region))
+      throw CLI::ValidationError("--region", "\"" + *options.region +
+                                                 "\" is no region the telephone numbering "
+                                                 "knows; write a country code such as DE");
+    options.region = region;
+  }
+
   MessageFilter& filter = options.filter;
-  filter.party = Utf8ToCp1252(choices.party);
-  filter.text = Utf8ToCp1252(choices.grep);
+  filter.party = ReplaceInvalidUtf8(choices.party);
+  filter.text = ReplaceInvalidUtf8(choices.grep);
   const std::string direction = CLI::detail::to_lower(choices.direction);
   filter.direction = direction == "sent"       ? DirectionFilter::Sent
                      : direction == "received" ? DirectionFilter::Received

@@ -6,8 +6,8 @@
 
 namespace mervatil::cli {
 
-ImportProgress::ImportProgress(const MessageList& list)
-    : list_(list), terminal_(isatty(STDERR_FILENO) == 1) {}
+ImportProgress::ImportProgress(const MessageList& list, bool goOn)
+    : list_(list), terminal_(isatty(STDERR_FILENO) == 1), goOn_(goOn) {}
 
 ImportProgress::~ImportProgress() {
   HideWaitBox();
@@ -16,6 +16,13 @@ ImportProgress::~ImportProgress() {
 void ImportProgress::ShowMessage(const std::string& text) {
   HideWaitBox();
   std::fprintf(stderr, "mervatil-cli: %s\n", text.c_str());
+}
+
+bool ImportProgress::GoOnAfterFailure(const std::exception& error) {
+  if (!goOn_) return false;
+  ++failures_;
+  ShowMessage(error.what());
+  return true;
 }
 
 void ImportProgress::HideWaitBox() {

@@ -11,7 +11,9 @@ namespace mervatil::cli {
 // walk runs a progress line there is kept up to date when standard error is a terminal.
 class ImportProgress : public ImportUi {
  public:
-  explicit ImportProgress(const MessageList& list);
+  // With goOn, a file that cannot be read is named on standard error and the walk goes on;
+  // otherwise its error ends the walk.
+  ImportProgress(const MessageList& list, bool goOn);
   ~ImportProgress() override;
 
   void ShowMessage(const std::string& text) override;
@@ -22,12 +24,17 @@ class ImportProgress : public ImportUi {
   void ClearViewerText() override {}
   void SetListCaption(const std::string&) override {}
   void EntryReported(const std::string& path) override;
+  bool GoOnAfterFailure(const std::exception& error) override;
+
+  std::size_t Failures() const { return failures_; }
 
  private:
   void Print();
 
   const MessageList& list_;
   const bool terminal_;
+  const bool goOn_;
+  std::size_t failures_ = 0;
   bool lineShown_ = false;
   std::size_t entries_ = 0;
   std::chrono::steady_clock::time_point lastPrint_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "contacts/charset_conversion.h"
 #include "platform/codepage.h"
 
 namespace mervatil {
@@ -171,28 +173,28 @@ bool IsValidUtf8(std::string_view bytes) {
   return ReplaceInvalidUtf8(bytes) == bytes;
 }
 
-// The value as UTF-8; nothing for a character set this reader does not know.
+// The value as UTF-8; nothing for a character set neither this reader nor the system knows.
 std::optional<std::string> ToUtf8(const std::string& bytes, std::string_view charset) {
   if (charset.empty()) return IsValidUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes);
   if (SameLetters(charset, "UTF-8") || SameLetters(charset, "UTF8") ||
       SameLetters(charset, "US-ASCII") || SameLetters(charset, "ASCII"))
     return ReplaceInvalidUtf8(bytes);
+  // Mail programs label Windows-1252 text as Latin-1; its bytes 80 to 9F are no controls there.
   for (const std::string_view single :
        {"ISO-8859-1", "ISO8859-1", "LATIN1", "WINDOWS-1252", "CP1252"}) {
     if (SameLetters(charset, single)) return Cp1252ToUtf8(bytes);
   }
-  return std::nullopt;
+  return ConvertToUtf8(bytes, charset);
 }
 
-// What the number is written with besides its digits and "+".
-std::string PlainNumber(std::string_view value) {
+// The number as written, without the "tel:" of a URI and its parameters (";ext=5555").
+std::string WrittenNumber(std::string_view value) {
   value = Trimmed(value);
-  if (StartsWithLetters(value, "tel:")) value.remove_prefix(4);
-  std::string number;
-  for (const char c : value) {
-    if (std::string_view(" \t-./()").find(c) == std::string_view::npos) number += c;
+  if (StartsWithLetters(value, "tel:")) {
+    value.remove_prefix(4);
+    value = Trimmed(value.substr(0, value.find(';')));
   }
-  return number;
+  return std::string(value);
 }
 
 std::string JoinNonEmpty(const std::vector<std::string>& parts) {
@@ -266,22 +268,29 @@ class Card {
       bytes = std::move(*decoded);
     }
     std::optional<std::string> value = ToUtf8(bytes, charset);
-    if (!value) return Fail(line.number, "an unknown character set " + std::string(charset));
+    if (!value) {
+      // The other properties of the card are as good as ever.
+      skipped_.push_back(
+          {line.number, "property skipped: an unknown character set " + std::string(charset)});
+      return;
+    }
 
     if (fn) {
       fullName_ = JoinNonEmpty({Unescape(*value)});
     } else if (n) {
       structuredName_ = NameFromN(*value);
-    } else if (std::string number = PlainNumber(Unescape(*value)); !number.empty()) {
-      numbers_.push_back(std::move(number));
+    } else if (std::string number = WrittenNumber(Unescape(*value)); !number.empty()) {
+      numbers_.push_back({std::move(number), line.number});
     }
   }
 
   void AddTo(std::vector<VCardNumber>& out) const {
     const std::string& name = fullName_.empty() ? structuredName_ : fullName_;
     if (name.empty()) return;
-    for (const std::string& number : numbers_) out.push_back({number, name});
+    for (const auto& [number, line] : numbers_) out.push_back({number, name, line});
   }
+
+  const std::vector<VCardWarning>& SkippedProperties() const { return skipped_; }
 
   bool HasNumbersButNoName() const {
     return !numbers_.empty() && fullName_.empty() && structuredName_.empty();
@@ -296,7 +305,8 @@ class Card {
   std::optional<VCardWarning> problem_;
   std::string fullName_;
   std::string structuredName_;
-  std::vector<std::string> numbers_;
+  std::vector<std::pair<std::string, std::size_t>> numbers_;  // with their lines
+  std::vector<VCardWarning> skipped_;
 };
 
 bool IsLine(std::string_view text, std::string_view expected) {
@@ -326,6 +336,8 @@ VCardContents ReadVCards(std::string_view text) {
     } else if (!card) {
       warn(line.number, "text outside a card ignored");
     } else if (IsLine(line.text, "END:VCARD")) {
+      const auto& skipped = card->SkippedProperties();
+      contents.warnings.insert(contents.warnings.end(), skipped.begin(), skipped.end());
       if (card->Problem()) {
         contents.warnings.push_back(*card->Problem());
       } else if (card->HasNumbersButNoName()) {

@@ -72,7 +72,7 @@ void AddMessage(std::string& out, const MessageItem& item) {
   out += received ? "<li class=\"message received\">\n" : "<li class=\"message sent\">\n";
   out += "<p class=\"party\"><span class=\"direction\">";
   out += received ? "Received from" : "Sent to";
-  out += "</span> <span class=\"caption\">" + Cp1252Html(item.Caption()) + "</span></p>\n";
+  out += "</span> <span class=\"caption\">" + EscapeHtml(item.CaptionUtf8()) + "</span></p>\n";
   out += "<p class=\"when\"><time";
   if (const auto& dateTime = item.DateTimeOfTexts())
     out += " datetime=\"" + ToIsoText(*dateTime) + "\"";

@@ -4,6 +4,7 @@
 
 #include "decoding/replace_all.h"
 #include "export/sub_item_text.h"
+#include "platform/codepage.h"
 
 namespace mervatil {
 namespace {
@@ -30,36 +31,76 @@ std::string Quoted(std::string_view text, bool guard) {
   return out;
 }
 
-void AddTextMessage(std::string& out, const MessageItem& item) {
-  AddLine(out, std::string(IsReceived(item) ? "Message from: " : "Message to: ") + item.Caption());
-  AddLine(out, SubItemText(item, kDateSubItem) + " / " + SubItemText(item, kTimeSubItem));
-  AddLine(out, SubItemText(item, kTextSubItem));
+// An item's texts as the document's encoding holds them.
+class ItemTexts {
+ public:
+  ItemTexts(const MessageItem& item, ExportEncoding encoding)
+      : item_(item), utf8_(encoding == ExportEncoding::Utf8) {}
+  bool Received() const { return IsReceived(item_); }
+  std::string Caption() const { return utf8_ ? item_.CaptionUtf8() : item_.Caption(); }
+  std::string SubItem(int k) const {
+    return utf8_ ? Cp1252ToUtf8(SubItemText(item_, k)) : SubItemText(item_, k);
+  }
+
+ private:
+  const MessageItem& item_;
+  bool utf8_;
+};
+
+void AddTextMessage(std::string& out, const ItemTexts& item) {
+  AddLine(out, std::string(item.Received() ? "Message from: " : "Message to: ") + item.Caption());
+  AddLine(out, item.SubItem(kDateSubItem) + " / " + item.SubItem(kTimeSubItem));
+  AddLine(out, item.SubItem(kTextSubItem));
   AddLine(out, "");
 }
 
-void AddCsvMessage(std::string& out, const MessageItem& item, bool guard) {
+void AddCsvMessage(std::string& out, const ItemTexts& item, bool guard) {
   const std::string caption = Quoted(item.Caption(), guard);
   const std::string none = Quoted("", guard);
-  AddLine(out, (IsReceived(item) ? none : caption) + ';' + (IsReceived(item) ? caption : none) +
-                   ';' + '"' + SubItemText(item, kDateSubItem) + "\";\"" +
-                   SubItemText(item, kTimeSubItem) + "\";" +
-                   Quoted(SubItemText(item, kTextSubItem), guard));
+  AddLine(out, (item.Received() ? none : caption) + ';' + (item.Received() ? caption : none) + ';' +
+                   '"' + item.SubItem(kDateSubItem) + "\";\"" + item.SubItem(kTimeSubItem) + "\";" +
+                   Quoted(item.SubItem(kTextSubItem), guard));
+}
+
+std::string WholeTextDocument(const MessageList& list, ExportFormat format,
+                              const ExportContext& context) {
+  std::string out;
+  WriteTextDocument(list, format, ExportEncoding::Windows1252, context,
+                    [&out](std::string_view piece) { out += piece; });
+  return out;
 }
 
 }  // namespace
 
-std::string TextDocument(const MessageList& list, const ExportContext&) {
+void WriteTextDocument(const MessageList& list, ExportFormat format, ExportEncoding encoding,
+                       const ExportContext& context,
+                       const std::function<void(std::string_view)>& write) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  const bool csv = format == ExportFormat::Csv;
   std::string out;
-  for (std::size_t i = 0; i < list.Count(); ++i) AddTextMessage(out, list.ItemAt(i));
-  return out;
+  if (csv) AddLine(out, kCsvHeader);
+  const std::size_t count = list.Count();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ItemTexts item(list.ItemAt(i), encoding);
+    if (csv) {
+      AddCsvMessage(out, item, context.csvTextGuard);
+    } else {
+      AddTextMessage(out, item);
+    }
+    if (out.size() >= kPiece) {
+      write(out);
+      out.clear();
+    }
+  }
+  if (!out.empty()) write(out);
+}
+
+std::string TextDocument(const MessageList& list, const ExportContext& context) {
+  return WholeTextDocument(list, ExportFormat::Text, context);
 }
 
 std::string CsvDocument(const MessageList& list, const ExportContext& context) {
-  std::string out;
-  AddLine(out, kCsvHeader);
-  for (std::size_t i = 0; i < list.Count(); ++i)
-    AddCsvMessage(out, list.ItemAt(i), context.csvTextGuard);
-  return out;
+  return WholeTextDocument(list, ExportFormat::Csv, context);
 }
 
 std::string ExportDocument(const MessageList& list, ExportFormat format,

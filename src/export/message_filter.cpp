@@ -1,6 +1,8 @@
 #include "export/message_filter.h"
 
+#include "contacts/unicode_case.h"
 #include "export/sub_item_text.h"
+#include "platform/codepage.h"
 #include "platform/text_case.h"
 
 namespace mervatil {
@@ -21,22 +23,20 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-bool Passes(const MessageFilter& filter, const MessageItem& item, const std::string& name) {
-  if (filter.direction != DirectionFilter::Any &&
-      (filter.direction == DirectionFilter::Received) != IsReceived(item))
-    return false;
-  if (!ContainsIgnoringCase(name, filter.party) &&
-      !ContainsIgnoringCase(item.Caption(), filter.party))
-    return false;
-  if (!ContainsIgnoringCase(SubItemText(item, kTextSubItem), filter.text)) return false;
-  if (filter.since || filter.until) {
-    // A message whose date cannot be read back lies in no period.
-    const std::optional<LocalDateTime>& when = item.DateTimeOfTexts();
-    if (!when) return false;
-    if (filter.since && *when < *filter.since) return false;
-    if (filter.until && *when > *filter.until) return false;
-  }
+bool InPeriod(const MessageFilter& filter, const MessageItem& item) {
+  if (!filter.since && !filter.until) return true;
+  // A message whose date cannot be read back lies in no period.
+  const std::optional<LocalDateTime>& when = item.DateTimeOfTexts();
+  if (!when) return false;
+  if (filter.since && *when < *filter.since) return false;
+  if (filter.until && *when > *filter.until) return false;
   return true;
+}
+
+// The filter's word for message texts in their code page; nothing when no such text can hold it.
+std::optional<std::string> TextWord(const MessageFilter& filter) {
+  if (!FitsCp1252(filter.text)) return std::nullopt;
+  return Utf8ToCp1252(filter.text);
 }
 
 }  // namespace
@@ -62,20 +62,29 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
   return false;
 }
 
-void CopyMatchingMessages(const MessageList& from, const ContactList& contacts,
-                          const MessageFilter& filter, MessageList& to) {
-  to.BeginUpdate();
-  for (std::size_t i = 0; i < from.Count(); ++i) {
-    const MessageItem& item = from.ItemAt(i);
-    std::string name = LookupName(contacts, item.Caption());
-    if (!Passes(filter, item, name)) continue;
-    const MessageItem& copy = to.Append();
-    to.SetImageIndex(copy, item.ImageIndex());
-    to.SetCaption(copy, std::move(name));
-    to.SetNumber(copy, item.Number().empty() ? item.Caption() : item.Number());
-    for (int k = kDateSubItem; k <= kFileSubItem; ++k) to.AddSubItem(copy, SubItemText(item, k));
+void NameAndFilterMessages(MessageList& list, PhoneBook* book, const MessageFilter& filter) {
+  const std::optional<std::string> textWord = TextWord(filter);
+  std::vector<bool> keep(list.Count());
+  list.BeginUpdate();
+  // Sorted once, at the end, rather than after every name.
+  const SortType sortType = list.GetSortType();
+  list.SetSortType(SortType::None);
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    const MessageItem& item = list.ItemAt(i);
+    const std::optional<std::string> name =
+        book ? book->NameFor(item.Number().empty() ? item.Caption() : item.Number()) : std::nullopt;
+    keep[i] = (filter.direction == DirectionFilter::Any ||
+               (filter.direction == DirectionFilter::Received) == IsReceived(item)) &&
+              (filter.party.empty() || (name && ContainsIgnoringUnicodeCase(*name, filter.party)) ||
+               ContainsIgnoringUnicodeCase(item.CaptionUtf8(), filter.party)) &&
+              (filter.text.empty() ||
+               (textWord && ContainsIgnoringCase(SubItemText(item, kTextSubItem), *textWord))) &&
+              InPeriod(filter, item);
+    if (name) list.SetUnicodeCaption(item, *name);
   }
-  to.EndUpdate();
+  list.KeepOnly([&](const MessageItem& item) { return keep[list.PositionOf(item)]; });
+  list.SetSortType(sortType);
+  list.EndUpdate();
 }
 
 }  // namespace mervatil

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "contacts/contact_list.h"
+#include "contacts/phone_book.h"
 #include "import/message_list.h"
 #include "platform/local_date_time.h"
 
@@ -14,8 +14,8 @@ enum class DirectionFilter { Any, Sent, Received };
 
 // Which messages an export keeps; every condition that is set must hold.
 struct MessageFilter {
-  std::string party;  // the name or the number contains it, ignoring case (Windows-1252)
-  std::string text;   // the message text contains it, ignoring case (Windows-1252)
+  std::string party;  // the name or the number contains it, ignoring case (UTF-8)
+  std::string text;   // the message text contains it, ignoring case (UTF-8)
   DirectionFilter direction = DirectionFilter::Any;
   std::optional<LocalDateTime> since;  // the first date-time kept
   std::optional<LocalDateTime> until;  // the last date-time kept
@@ -29,10 +29,11 @@ std::optional<LocalDateTime> ParseIsoDay(std::string_view text, bool atEnd);
 // CompareIgnoringCase does. An empty part occurs everywhere.
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
-// Appends to `to` the items of `from` that pass the filter, in their order, each under the name
-// the contacts give its number. `from` must list its items under their numbers (an import
-// without contacts). `to` is sorted once at the end, in its own order.
-void CopyMatchingMessages(const MessageList& from, const ContactList& contacts,
-                          const MessageFilter& filter, MessageList& to);
+// Gives every item the name the phone book has for its number (when there is a book) and keeps
+// only the items that pass the filter, in their order; the filter sees both number and name.
+// The list must hold its items under their numbers (an import without contacts). Names and words
+// compare in Unicode: a word with a character Windows-1252 lacks is in no message text (which is
+// Windows-1252) but may be in a name. The list is sorted once at the end, in its own order.
+void NameAndFilterMessages(MessageList& list, PhoneBook* book, const MessageFilter& filter);
 
 }  // namespace mervatil

@@ -17,9 +17,9 @@ inline bool IsReceived(const MessageItem& item) {
   return item.ImageIndex() == kReceivedImage;
 }
 
-// The caption as the UTF-8 files write it. The one place that knows the caption's characters.
+// The caption as the UTF-8 files write it: a name given in Unicode keeps every character.
 inline std::string CaptionUtf8(const MessageItem& item) {
-  return Cp1252ToUtf8(item.Caption());
+  return item.CaptionUtf8();
 }
 
 }  // namespace mervatil

@@ -1,10 +1,12 @@
 #include "import/import_run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 
 #include "decoding/message_fields.h"
 #include "import/import_log.h"
+#include "import/repeated_messages.h"
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_walker.h"
@@ -27,13 +29,20 @@ class ImportRun {
     if (logPath) log_.emplace(*logPath);
   }
 
-  void Walk(const std::string& folderText) {
+  // Leaves out every message an earlier folder of the run held already.
+  void DropRepeats() { repeats_.emplace(); }
+  std::size_t Repeats() const { return repeatCount_; }
+
+  void Walk(const std::vector<std::string>& folderTexts) {
     list_.Clear();
     ui_.ClearViewerText();
     try {
-      WalkFolderTree(folderText, [this](const std::string& path, const FileInfo& info) {
-        ImportMessageFile(path, info);
-      });
+      for (const std::string& folderText : folderTexts) {
+        firstOfFolder_ = list_.Count();
+        WalkFolderTree(folderText, [this](const std::string& path, const FileInfo& info) {
+          ImportMessageFile(path, info);
+        });
+      }
     } catch (...) {
       FinishImport();
       throw;
@@ -50,24 +59,50 @@ class ImportRun {
     if (log_) log_->Append(std::string(prefix) + path);
   }
 
+  // The record of a message file, or nothing when it could not be read and the run goes on.
+  std::optional<TMessageRecord> ReadRecord(const std::string& path, const FileInfo& info) {
+    try {
+      // Decided before reading: a huge file costs neither its memory nor its reading time.
+      if (info.size > kMaxMessageFileBytes) throw MessageFileTooLargeError(path);
+      return ExtractMessageFields(path);
+    } catch (const IoError& error) {
+      if (!ui_.GoOnAfterFailure(error)) throw;
+    } catch (const ConversionError& error) {
+      if (!ui_.GoOnAfterFailure(error)) throw;
+    }
+    return std::nullopt;
+  }
+
   void ImportMessageFile(const std::string& path, const FileInfo& info) {
     ui_.EntryReported(path);
     Log("working on: ", path);
     if (info.isFolder || IsSkippedName(FileNameOf(path))) return;
     ui_.ProcessPendingMessages();
 
-    const TMessageRecord record = ExtractMessageFields(path);
-    if (record.Phone.empty() || record.Kind == kNotSms) return;
+    const std::optional<TMessageRecord> record = ReadRecord(path, info);
+    if (!record || record->Phone.empty() || record->Kind == kNotSms) return;
+
+    const int image = record->Kind == kReceived ? kReceivedImage : kSentImage;
+    const std::string number = ListedNumber(record->Phone, record->Text);
+    std::string date = FormatShortDate(*record->DateTime);
+    std::string time = FormatLongTime(*record->DateTime);
+    if (repeats_) {
+      const MessageItem* first = repeats_->Find({image, number, date, time, record->Text});
+      if (first && list_.PositionOf(*first) < firstOfFolder_) {
+        ++repeatCount_;
+        return;
+      }
+    }
 
     const MessageItem& item = list_.Append();
-    const std::string number = ListedNumber(record.Phone, record.Text);
-    list_.SetImageIndex(item, record.Kind == kReceived ? kReceivedImage : kSentImage);
-    list_.SetCaption(item, LookupName(contacts_, number));
+    list_.SetImageIndex(item, image);
+    list_.SetCaption(item, repeats_ ? number : LookupName(contacts_, number));
     list_.SetNumber(item, number);
-    list_.AddSubItem(item, FormatShortDate(*record.DateTime));
-    list_.AddSubItem(item, FormatLongTime(*record.DateTime));
-    list_.AddSubItem(item, record.Text);
+    list_.AddSubItem(item, std::move(date));
+    list_.AddSubItem(item, std::move(time));
+    list_.AddSubItem(item, record->Text);
     list_.AddSubItem(item, path);
+    if (repeats_) repeats_->Note(item);
 
     const std::size_t n = list_.Count() - 1;
     if (n % 10 == 0)
@@ -89,9 +124,29 @@ class ImportRun {
   const ContactList& contacts_;
   ImportUi& ui_;
   std::optional<ImportLog> log_;
+  std::optional<RepeatedMessages> repeats_;
+  std::size_t repeatCount_ = 0;
+  std::size_t firstOfFolder_ = 0;
 };
 
+// Shows the wait box, begins the bulk update and creates the log; an error there leaves the
+// window as it was before, as nothing was walked yet.
+void BeginRun(MessageList& list, ImportRun& run, ImportUi& ui) {
+  ui.ShowWaitBox(kLoadingText);
+  list.BeginUpdate();
+  try {
+    run.CreateLog();
+  } catch (...) {
+    list.EndUpdate();
+    ui.HideWaitBox();
+    throw;
+  }
+}
+
 }  // namespace
+
+MessageFileTooLargeError::MessageFileTooLargeError(const std::string& path)
+    : IoError(EFBIG, path), text_("file too large to be a message: " + path) {}
 
 bool LooksLikeMailFolder(std::string_view folderText) {
   return folderText.find("\\Mail") != std::string_view::npos ||
@@ -112,19 +167,27 @@ bool RunImport(MessageList& list, const ContactList& contacts, const std::string
     ui.ShowMessage(folderText + kWrongFolderText);
     return false;
   }
-  ui.ShowWaitBox(kLoadingText);
-  list.BeginUpdate();
   ImportRun run(list, contacts, logPath, ui);
+  BeginRun(list, run, ui);
+  run.Walk({folderText});
+  return true;
+}
+
+void ImportFolders(MessageList& list, const std::vector<std::string>& folders,
+                   const std::optional<std::filesystem::path>& logPath, ImportUi& ui,
+                   std::size_t& repeats) {
+  const ContactList noContacts;
+  ImportRun run(list, noContacts, logPath, ui);
+  // With one folder there is nothing earlier to repeat, and no index to keep.
+  if (folders.size() > 1) run.DropRepeats();
+  BeginRun(list, run, ui);
   try {
-    run.CreateLog();
+    run.Walk(folders);
   } catch (...) {
-    // Nothing was walked yet: leave the window as it was before.
-    list.EndUpdate();
-    ui.HideWaitBox();
+    repeats = run.Repeats();
     throw;
   }
-  run.Walk(folderText);
-  return true;
+  repeats = run.Repeats();
 }
 
 }  // namespace mervatil

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/codepage.h"
 #include "platform/date_time_text.h"
 
 namespace mervatil {
@@ -15,6 +16,10 @@ const std::optional<LocalDateTime>& MessageItem::DateTimeOfTexts() const {
     dateTimeRead_ = true;
   }
   return dateTime_;
+}
+
+std::string MessageItem::CaptionUtf8() const {
+  return unicodeCaption_ ? *unicodeCaption_ : Cp1252ToUtf8(caption_);
 }
 
 const std::string& MessageItem::SubItem(int k) const {
@@ -33,6 +38,24 @@ void MessageList::Clear() {
   selected_ = nullptr;
   observer_->ListReset();
   if (hadSelection) observer_->SelectionChanged();
+}
+
+void MessageList::KeepOnly(const std::function<bool(const MessageItem&)>& keep) {
+  observer_->ListAboutToReset();
+  const MessageItem* const selected = selected_;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!keep(*items_[i])) {
+      if (selected_ == items_[i].get()) selected_ = nullptr;
+      continue;
+    }
+    items_[i]->position_ = kept;
+    if (kept != i) items_[kept] = std::move(items_[i]);
+    ++kept;
+  }
+  items_.resize(kept);
+  observer_->ListReset();
+  if (selected_ != selected) observer_->SelectionChanged();
 }
 
 const MessageItem& MessageList::Append() {
@@ -62,6 +85,17 @@ void MessageList::Changed(const MessageItem& item) {
 
 void MessageList::SetCaption(const MessageItem& item, std::string caption) {
   Mutable(item).caption_ = std::move(caption);
+  Mutable(item).unicodeCaption_.reset();
+  Changed(item);
+  CaptionChanged();
+}
+
+void MessageList::SetUnicodeCaption(const MessageItem& item, std::string_view utf8) {
+  MessageItem& target = Mutable(item);
+  target.caption_ = Utf8ToCp1252(utf8);
+  target.unicodeCaption_.reset();
+  if (Cp1252ToUtf8(target.caption_) != utf8)
+    target.unicodeCaption_ = std::make_unique<std::string>(utf8);
   Changed(item);
   CaptionChanged();
 }
@@ -77,6 +111,8 @@ void MessageList::SetNumber(const MessageItem& item, std::string number) {
 
 void MessageList::AddSubItem(const MessageItem& item, std::string text) {
   MessageItem& target = Mutable(item);
+  // Room for all four at once: no copies, and no holes in the heap of a long list.
+  if (target.subItems_.empty()) target.subItems_.reserve(kFileSubItem);
   target.subItems_.push_back(std::move(text));
   target.dateTimeRead_ = false;
   Changed(item);

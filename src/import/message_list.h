@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/local_date_time.h"
@@ -27,6 +28,9 @@ class MessageItem {
   // The number or address the import found for the other party, whatever name the caption
   // shows; empty for an item that was not imported.
   const std::string& Number() const { return number_; }
+  // The caption as UTF-8, for outputs in UTF-8: a name given in Unicode keeps every character
+  // there that the Windows-1252 caption shows as "?".
+  std::string CaptionUtf8() const;
   int ImageIndex() const { return imageIndex_; }
   std::size_t SubItemCount() const { return subItems_.size(); }
   // k counts from 1 (kDateSubItem ... kFileSubItem). Throws std::out_of_range for a sub-item the
@@ -40,6 +44,7 @@ class MessageItem {
   friend class MessageList;
   std::string caption_;
   std::string number_;
+  std::unique_ptr<std::string> unicodeCaption_;  // only where the code page lacks a character
   int imageIndex_ = kSentImage;
   std::vector<std::string> subItems_;
   std::size_t position_ = 0;
@@ -78,6 +83,8 @@ class MessageList {
   MessageList& operator=(const MessageList&) = delete;
 
   void Clear();
+  // Removes every item for which keep is false; the others keep their order.
+  void KeepOnly(const std::function<bool(const MessageItem&)>& keep);
   // A new empty item at the end; the caller then sets its image index, caption and sub-items.
   const MessageItem& Append();
   std::size_t Count() const { return items_.size(); }
@@ -90,6 +97,9 @@ class MessageList {
   // While automatic sorting is on, setting a caption re-sorts the list (at the end of a bulk
   // update, when one is open).
   void SetCaption(const MessageItem& item, std::string caption);
+  // Sets the caption from UTF-8: the caption holds it in Windows-1252 ("?" for a character the
+  // code page lacks), CaptionUtf8 gives it back whole.
+  void SetUnicodeCaption(const MessageItem& item, std::string_view utf8);
   void SetImageIndex(const MessageItem& item, int imageIndex);
   // Nothing shows the number, so no one is told.
   void SetNumber(const MessageItem& item, std::string number);

@@ -101,6 +101,15 @@ TEST_F(DocumentExportTest, AnHtml5ParserFindsEveryMessageAsWritten) {
   }
 }
 
+// A name given in Unicode keeps every character in the UTF-8 HTML; RTF, in its code page,
+// shows "?" where the code page lacks one.
+TEST_F(DocumentExportTest, HtmlKeepsNamesInEveryScript) {
+  list_.SetUnicodeCaption(list_.ItemAt(0), "\xC5\x81ukasz <\xF0\x9F\x98\x80>");
+  const nlohmann::json read = ReadHtml(Write("names.html", HtmlDocument(list_, heading_)));
+  EXPECT_EQ(read["messages"][0]["caption"], "\xC5\x81ukasz <\xF0\x9F\x98\x80>");
+  EXPECT_NE(RtfDocument(list_, heading_).find("?ukasz <?>"), std::string::npos);
+}
+
 TEST_F(DocumentExportTest, HtmlIsSelfContainedUtf8ThatPrintsWell) {
   const std::string html = HtmlDocument(list_, heading_);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0),

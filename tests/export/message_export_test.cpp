@@ -69,6 +69,41 @@ TEST_F(MessageExportTest, TextGivesFourLinesPerMessage) {
             "\r\n");
 }
 
+// In UTF-8 a name given in Unicode keeps every character, the texts come from the code page;
+// in Windows-1252 the name has "?" for what the code page lacks. Long lists come in pieces.
+TEST_F(MessageExportTest, Utf8DocumentsKeepNamesInEveryScript) {
+  AddReceivedAndSent();
+  list_.SetUnicodeCaption(list_.ItemAt(0), "\xC5\x81ukasz \xF0\x9F\x98\x80");
+  const auto written = [&](ExportFormat format, ExportEncoding encoding) {
+    std::string out;
+    WriteTextDocument(list_, format, encoding, {}, [&](std::string_view piece) { out += piece; });
+    return out;
+  };
+  EXPECT_EQ(written(ExportFormat::Text, ExportEncoding::Utf8).substr(0, 78),
+            "Message from: \xC5\x81ukasz \xF0\x9F\x98\x80\r\n24.12.2001 / 18:05:09\r\n"
+            "Frohe Weihnachten, s\xC3\xBC\xC3\x9F!\r\n");
+  EXPECT_NE(written(ExportFormat::Csv, ExportEncoding::Utf8)
+                .find("\"\";\"\xC5\x81ukasz \xF0\x9F\x98\x80\";\"24.12.2001\""),
+            std::string::npos);
+  EXPECT_EQ(written(ExportFormat::Text, ExportEncoding::Windows1252).substr(0, 24),
+            "Message from: ?ukasz ?\r\n");
+  EXPECT_EQ(Export(ExportFormat::Text), written(ExportFormat::Text, ExportEncoding::Windows1252));
+
+  for (int i = 0; i < 2000; ++i) AddReceivedAndSent();
+  std::size_t pieces = 0;
+  std::string whole;
+  WriteTextDocument(list_, ExportFormat::Csv, ExportEncoding::Utf8, {},
+                    [&](std::string_view piece) {
+                      ++pieces;
+                      whole += piece;
+                    });
+  EXPECT_GT(pieces, 2u);
+  EXPECT_EQ(whole, written(ExportFormat::Csv, ExportEncoding::Utf8));
+  // Renaming in the code page forgets the Unicode name.
+  list_.SetCaption(list_.ItemAt(0), "Anna");
+  EXPECT_EQ(list_.ItemAt(0).CaptionUtf8(), "Anna");
+}
+
 TEST_F(MessageExportTest, CsvPutsCaptionUnderToOrFrom) {
   AddReceivedAndSent();
   EXPECT_EQ(Export(ExportFormat::Csv),

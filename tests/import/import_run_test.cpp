@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "file_size_limit.h"
@@ -39,6 +42,13 @@ class FakeUi : public ImportUi {
   void ProcessPendingMessages() override {}
   void ClearViewerText() override { ++viewerCleared; }
   void SetListCaption(const std::string& text) override { listCaption = text; }
+  bool GoOnAfterFailure(const std::exception& error) override {
+    failures.push_back(error.what());
+    return goOn;
+  }
+
+  bool goOn = false;
+  std::vector<std::string> failures;
 };
 
 std::string Sms(Direction direction, const std::string& number, const std::string& text) {
@@ -249,6 +259,116 @@ TEST_F(ImportRunTest, ALogThatCannotBeCreatedStopsBeforeTheWalk) {
   EXPECT_EQ(ui_.viewerCleared, 0);
   EXPECT_FALSE(ui_.waitBoxShown);
   EXPECT_FALSE(list_.InUpdate());
+}
+
+// A file far larger than any message file is refused before it is read: the walk stops at it
+// as at any unreadable file, naming it.
+TEST_F(ImportRunTest, AFileLargerThanAnyMessageIsNotRead) {
+  Write({At("F/1", Sms(Direction::Sent, "+49111", "Hi"))});
+  const std::filesystem::path huge = mail_ / "F" / "2";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kMaxMessageFileBytes + 1);  // sparse
+  try {
+    Import();
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& error) {
+    EXPECT_EQ(std::string(error.what()), "file too large to be a message: " + huge.string());
+    EXPECT_EQ(error.code().value(), EFBIG);
+  }
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"+49111"}));
+  // One byte less is a file like any other (here one that holds no SMS).
+  std::filesystem::resize_file(huge, kMaxMessageFileBytes);
+  EXPECT_TRUE(Import());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"+49111"}));
+}
+
+// Told to go on, the walk passes every file it cannot read (each reported once, in walk order)
+// and lists everything else; a failed file gets no "done" line.
+TEST_F(ImportRunTest, GoesOnPastFilesItCannotReadWhenTold) {
+  Write({At("F/1", Sms(Direction::Sent, "+49111", "Hi"), 1),
+         {"F/2", Sms(Direction::Sent, "+49222", "Hi"), LocalDateTime{1975, 6, 1, 12, 0, 0}},
+         At("F/4", Sms(Direction::Sent, "+49444", "Hi"), 4)});
+  const std::filesystem::path huge = mail_ / "F" / "3";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);
+  ui_.goOn = true;
+  ASSERT_TRUE(Import());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"+49111", "+49444"}));
+  ASSERT_EQ(ui_.failures.size(), 2u);
+  EXPECT_NE(ui_.failures[0].find((mail_ / "F" / "2").string()), std::string::npos);
+  EXPECT_EQ(ui_.failures[1], "file too large to be a message: " + huge.string());
+  const std::vector<std::string> log = LogLines();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "      done: " + huge.string()), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "working on: " + huge.string()), 1);
+}
+
+TEST_F(ImportRunTest, AFileWithoutReadPermissionIsNamedWithTheSystemsReason) {
+  Write({At("F/1", Sms(Direction::Sent, "+49111", "Hi"), 1),
+         At("F/2", Sms(Direction::Sent, "+49222", "Hi"), 2)});
+  std::filesystem::permissions(mail_ / "F" / "1", std::filesystem::perms::none);
+  if (std::ifstream(mail_ / "F" / "1").is_open())
+    GTEST_SKIP() << "this user reads files without read permission (root)";
+  ui_.goOn = true;
+  ASSERT_TRUE(Import());
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"+49222"}));
+  ASSERT_EQ(ui_.failures.size(), 1u);
+  EXPECT_EQ(ui_.failures[0],
+            (mail_ / "F" / "1").string() + ": " + std::generic_category().message(EACCES));
+}
+
+class ImportFoldersTest : public ImportRunTest {
+ protected:
+  std::size_t ImportAll(const std::vector<std::filesystem::path>& folders) {
+    std::vector<std::string> texts;
+    for (const auto& folder : folders) texts.push_back(folder.string());
+    std::size_t repeats = 99;
+    ImportFolders(list_, texts, log_, ui_, repeats);
+    return repeats;
+  }
+};
+
+// Two backups of one phone: a message of the second that the first held already is listed once;
+// one that differs in direction, number, date, time or text is another message.
+TEST_F(ImportFoldersTest, AMessageThatAnEarlierFolderHeldIsListedOnce) {
+  const std::filesystem::path older = folder_ / "2001" / "Mail";
+  const std::filesystem::path newer = folder_ / "2002" / "Mail";
+  samples::WriteMailTree(older, {At("A/1", Sms(Direction::Received, "+49111", "Hi"), 1),
+                                 At("A/2", Sms(Direction::Sent, "+49222", "Ja"), 2)});
+  samples::WriteMailTree(newer, {// the same two messages, under other names
+                                 At("B/7", Sms(Direction::Received, "+49111", "Hi"), 1),
+                                 At("B/8", Sms(Direction::Sent, "+49222", "Ja"), 2),
+                                 // each differs from the first in one field
+                                 At("C/1", Sms(Direction::Sent, "+49111", "Hi"), 1),
+                                 At("C/2", Sms(Direction::Received, "+49112", "Hi"), 1),
+                                 At("C/3", Sms(Direction::Received, "+49111", "Hi!"), 1),
+                                 At("C/4", Sms(Direction::Received, "+49111", "Hi"), 3),
+                                 {"C/5", Sms(Direction::Received, "+49111", "Hi"),
+                                  LocalDateTime{2002, 1, 8, 10, 1, 0}}});
+  EXPECT_EQ(ImportAll({older, newer}), 2u);
+  EXPECT_EQ(list_.Count(), 7u);
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < list_.Count(); ++i)
+    files.push_back(list_.ItemAt(i).SubItem(kFileSubItem));
+  EXPECT_EQ(std::count(files.begin(), files.end(), (newer / "B" / "7").string()), 0);
+  EXPECT_EQ(std::count(files.begin(), files.end(), (older / "A" / "1").string()), 1);
+  EXPECT_EQ(ui_.listCaption, "7 SMS");
+  // One log: both walks, every entry; the repeats have no "done" line.
+  const std::vector<std::string> log = LogLines();
+  EXPECT_EQ(log.front(), "working on: " + older.string() + "/.");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "working on: " + (newer / "B" / "7").string()), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "      done: " + (newer / "B" / "7").string()), 0);
+  EXPECT_EQ(log.back(), "working on: " + (newer / "C").string());
+}
+
+// Copies of one message inside one folder are each listed, as a single import lists them; the
+// same folder given twice lists everything once.
+TEST_F(ImportFoldersTest, RepeatsWithinOneFolderStayAndAFolderGivenTwiceCountsOnce) {
+  Write({At("F/1", Sms(Direction::Received, "+49111", "Hi"), 1),
+         At("F/2", Sms(Direction::Received, "+49111", "Hi"), 1)});
+  EXPECT_EQ(ImportAll({mail_}), 0u);
+  EXPECT_EQ(list_.Count(), 2u);
+  EXPECT_EQ(ImportAll({mail_, mail_}), 2u);
+  EXPECT_EQ(list_.Count(), 2u);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 # Installs the build into a temporary prefix and checks that every file a desktop, a user and a
 # package need is there: both commands, menu entry, metadata, icons, manual page, documents.
 #   check_install.sh BUILD_FOLDER APP_ID with-window|without-window with-icon|without-icon
+#                    with-phone-numbers|without-phone-numbers
 set -euo pipefail
-build=$1 id=$2 window=$3 icon=$4
+build=$1 id=$2 window=$3 icon=$4 phones=${5:-without-phone-numbers}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -42,6 +43,17 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id".png; do
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
   [ "$icon" != with-icon ] || { echo "the SVG icon is no SVG"; status=1; }
+
+# The installed companion finds its module for matching phone numbers.
+if [ "$phones" = with-phone-numbers ]; then
+  printf 'BEGIN:VCARD\r\nFN:A\r\nTEL:0171 1234567\r\nEND:VCARD\r\n' >"$prefix/cards.vcf"
+  problem=$("$prefix/bin/mervatil-cli" import "$prefix/none/Mail" --region DE \
+    --contacts "$prefix/cards.vcf" 2>&1 >/dev/null | grep -i "matching numbers" || true)
+  if [ -n "$problem" ]; then
+    echo "$problem"
+    status=1
+  fi
+fi
 
 "$prefix/bin/mervatil-cli" --version
 exit $status

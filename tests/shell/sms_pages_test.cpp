@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QtTest>
 #include <clocale>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "export/xlsx_export.h"
@@ -162,6 +164,20 @@ class SmsPagesTest : public QObject {
     QCOMPARE(Captions(), QStringList({"+49111", "+49111", "0171"}));
     QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 SMS"));
     QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+  }
+
+  // A file far larger than any message file stops the walk unread, as an unreadable file does:
+  // the error box names it and the messages found before it are listed.
+  void aFileTooLargeToBeAMessageStopsTheImportAndIsNamed() {
+    const std::filesystem::path huge = mail_->path() / "Mail" / "F" / "25";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse
+    Import();
+    QCOMPARE(dialogs_.errors.size(), 1);
+    QCOMPARE(dialogs_.errors.first(),
+             QString::fromStdString("file too large to be a message: " + huge.string()));
+    QCOMPARE(Captions(), QStringList({"+49111", "0171"}));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("2 SMS"));
   }
 
   void clickingAndKeysShowTheMessageInTheViewer() {
