@@ -22,6 +22,8 @@ class ImportProgress : public ImportUi {
   void ClearViewerText() override {}
   void SetListCaption(const std::string&) override {}
   void EntryReported(const std::string& path) override;
+  // Reported by the command after the empty list has been written.
+  void FolderNotOpened(const std::string&, const std::string&) override {}
 
  private:
   void Print();

@@ -1,6 +1,7 @@
 #include "import/import_run.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
 
 #include "decoding/message_fields.h"
@@ -92,6 +93,17 @@ class ImportRun {
 
 }  // namespace
 
+void ImportUi::FolderNotOpened(const std::string& folderText, const std::string& reason) {
+  ShowMessage(folderText + kFolderNotOpenedText + reason + kNothingChangedText);
+}
+
+std::optional<std::string> FolderOpenProblem(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::directory_iterator listing(std::filesystem::path(folder), error);
+  if (error) return error.message();
+  return std::nullopt;
+}
+
 bool LooksLikeMailFolder(std::string_view folderText) {
   return folderText.find("\\Mail") != std::string_view::npos ||
          folderText.find("/Mail") != std::string_view::npos;
@@ -109,6 +121,11 @@ bool RunImport(MessageList& list, const ContactList& contacts, const std::string
                const std::optional<std::filesystem::path>& logPath, ImportUi& ui) {
   if (!LooksLikeMailFolder(folderText)) {
     ui.ShowMessage(folderText + kWrongFolderText);
+    return false;
+  }
+  // Checked before anything is cleared: a folder that has gone must not empty the list and the log.
+  if (const std::optional<std::string> problem = FolderOpenProblem(folderText)) {
+    ui.FolderNotOpened(folderText, *problem);
     return false;
   }
   ui.ShowWaitBox(kLoadingText);
