@@ -59,8 +59,10 @@ void ExportMessages(const MessageList& list, int exportOption,
     ui.ShowWaitBox(kind->waitText);
     const std::filesystem::path path = programFolder / kind->fileName;
     try {
-      if (const std::optional<ExportFileMode> mode = ChooseMode(*kind, path, ui))
+      if (const std::optional<ExportFileMode> mode = ChooseMode(*kind, path, ui)) {
         ExportMessagesToFile(list, kind->format, path, *mode, {mailFolder, LocalNow()});
+        ui.FileWritten(path);
+      }
     } catch (...) {
       // The box must not stay up over the error.
       ui.HideWaitBox();

@@ -30,6 +30,8 @@ class ExportUi {
   virtual bool AskOverwrite(const std::string& title, const std::string& question) = 0;
   // Waits half a second while processing pending window messages.
   virtual void PauseProcessingMessages() = 0;
+  // The export file has been written (it is not when the user declined to replace it).
+  virtual void FileWritten(const std::filesystem::path& /*path*/) {}
 };
 
 // Writes the list for the export option into programFolder: "messages.txt" (0), "messages.html"
