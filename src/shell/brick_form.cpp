@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -60,6 +64,15 @@ std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
   }
 }
 
+// The one local folder a drag from a file manager carries, or nothing.
+std::optional<QString> DroppedFolder(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (!QFileInfo(path).isDir()) return std::nullopt;
+  return QDir::cleanPath(path);
+}
+
 // A whole number in a caption, as the option labels carry them: read as the sort reads it.
 std::optional<int> WholeNumber(const QString& text) {
   return ReadOptionNumber(ToCp1252(text));
@@ -78,7 +91,15 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
     if (const auto value = ParseSortOrder(order)) sortOption_ = *value;
     SortMessageItems(items, order);
   });
+  writtenFileShown_ = new QTimer(this);
+  writtenFileShown_->setSingleShot(true);
+  writtenFileShown_->setInterval(6000);
   BuildControls();
+  connect(writtenFileShown_, &QTimer::timeout, MessagePanel, &QWidget::hide);
+  // What a desktop program ends on; ends like the latch.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  quit->setObjectName(QStringLiteral("QuitShortcut"));
+  connect(quit, &QShortcut::activated, this, &TBrickForm::GlassButton1Click);
 
   // FormCreate
   fs_ = std::make_unique<FormStorage>(ToNativePath(locations_.dataFolder + kSettingsFileName),
@@ -88,6 +109,10 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
   skipNextKeyUp_ = false;
 
   qApp->installEventFilter(this);
+  // The session's end, or a quit that does not come through the window.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { SaveForSessionEnd(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &TBrickForm::SaveForSessionEnd);
+  setAcceptDrops(true);
 }
 
 TBrickForm::~TBrickForm() {
@@ -111,7 +136,51 @@ void TBrickForm::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   RestoreSettings();
+  if (folderArgument_) SetFolderPath(*DirEdit, *folderArgument_);
   FormShow();
+}
+
+void TBrickForm::SetFolderArgument(const std::string& folder) {
+  folderArgument_ = folder;
+  if (shownOnce_) SetFolderPath(*DirEdit, folder);
+}
+
+void TBrickForm::LaterCopyStarted(const std::string& folder) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  if (!folder.empty()) TakeFolder(folder);
+}
+
+void TBrickForm::TakeFolder(const std::string& folder) {
+  if (busy_) {
+    dialogs_.Beep();
+    return;
+  }
+  SetFolderPath(*DirEdit, folder);
+  SelectPage(Page::Setup);
+}
+
+void TBrickForm::EndAtOnce() {
+  SaveForSessionEnd();
+  // Every event loop ends, also that of a box that is open; nothing waits for the close
+  // animation.
+  QCoreApplication::exit(0);
+}
+
+void TBrickForm::SaveForSessionEnd() {
+  if (shownOnce_ && !closedAndSaved_) SaveSettings(false);
+}
+
+void TBrickForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFolder(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TBrickForm::dropEvent(QDropEvent* event) {
+  const std::optional<QString> folder = DroppedFolder(*event->mimeData());
+  if (!folder) return;
+  event->acceptProposedAction();
+  TakeFolder(ToNativePath(*folder));
 }
 
 void TBrickForm::FormShow() {
@@ -163,7 +232,7 @@ void TBrickForm::FormShow() {
   sortOption_ = *sortOption;
 
   const QString history = locations_.dataFolder + QString::fromLatin1(kHistoryFileName);
-  if (!QFileInfo::exists(history)) {
+  if (HistoryFileWanted(ToNativePath(history))) {
     try {
       WriteHistoryFile(ToNativePath(history), kSupportAddress,
                        [this] { VersionLabel->setText(QString::fromLatin1(kVersionText)); });
@@ -271,13 +340,28 @@ void TBrickForm::OptionsCheckboxClick(int index) {
 void TBrickForm::ExportChoice(int index) {
   exportOption_ = index;
   ExportOptionLabel->setText(QString::number(index));
+  writtenFile_.reset();
   try {
     ExportMessages(messages_, exportOption_,
                    std::filesystem::path(ToNativePath(locations_.exportFolder)), importedFolder_,
                    *this);
   } catch (const std::exception& error) {
     dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    return;
   }
+  if (writtenFile_) ShowWrittenFile(FromNativePath(writtenFile_->string()));
+}
+
+void TBrickForm::FileWritten(const std::filesystem::path& path) {
+  writtenFile_ = path;
+}
+
+void TBrickForm::ShowWrittenFile(const QString& path) {
+  MessageLabel->setText(QStringLiteral("Saved as\n") + BreakablePath(path));
+  MessageLabel->setToolTip(QDir::toNativeSeparators(path));
+  MessagePanel->raise();
+  MessagePanel->show();
+  writtenFileShown_->start();
 }
 
 void TBrickForm::NewContact(const QString& initialText) {
@@ -419,6 +503,12 @@ void TBrickForm::SMSListMouseEvent(const QMouseEvent& mouse) {
 
 bool TBrickForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The name of the file just exported stays until the person does something.
+  if (writtenFileShown_->isActive() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+    writtenFileShown_->stop();
+    MessagePanel->hide();
+  }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     if (const auto* window = qobject_cast<QWindow*>(watched))
       KeyEvent(window, *static_cast<QKeyEvent*>(event));
@@ -454,6 +544,7 @@ void TBrickForm::closeEvent(QCloseEvent* event) {
   if (height() <= 10 || isMinimized()) {
     event->accept();
     SaveSettings(false);
+    closedAndSaved_ = true;
     // FormClose
     delete CalcForm;
     CalcForm = nullptr;
@@ -506,6 +597,8 @@ void TBrickForm::ShowMessage(const std::string& text) {
 }
 
 void TBrickForm::ShowWaitBox(const std::string& text) {
+  writtenFileShown_->stop();
+  MessageLabel->setToolTip(QString());
   MessageLabel->setText(FromCp1252(text));
   MessagePanel->raise();
   MessagePanel->show();

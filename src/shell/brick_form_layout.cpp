@@ -1,5 +1,6 @@
 // The window's controls at the places the phone picture has for them.
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "shell/artwork/artwork.h"
 #include "shell/brick_form.h"
 #include "shell/clickable_label.h"
+#include "shell/folder_path.h"
 #include "shell/sms_list_model.h"
 #include "shell/widgets/analog_clock.h"
 #include "shell/widgets/calculator.h"
@@ -84,6 +86,21 @@ QWidget* Sheet(const char* name, const QString& title, int barLeft = 0, int titl
   bar->setTitle(title);
   if (titleLeft >= 0) bar->setTitleLeft(titleLeft - barLeft);
   return sheet;
+}
+
+// A folder shown in full on two lines at most: the text may wrap after any separator and shrinks
+// until it fits.
+void PlaceFolderLink(QWidget* sheet, const char* name, const QString& caption,
+                     const QString& folder, int top) {
+  auto* link = Place(new LinkLabel(sheet), name, 8, top, 250, 24);
+  const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+  link->setText(caption + BreakablePath(shown));
+  link->setWordWrap(true);
+  link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  link->setFont(FontThatFits(link->font(), link->text(), link->contentsRect(),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 6));
+  link->setToolTip(shown);
+  link->setUrl(QUrl::fromLocalFile(folder));
 }
 
 }  // namespace
@@ -352,14 +369,15 @@ QWidget* TBrickForm::BuildAboutSheet() {
   mail->setUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kSupportAddress)));
   VersionLabel = PlaceLabel(sheet, "VersionLabel", QString::fromLatin1(kVersionText), 8, 84, 250,
                             13, Font("Verdana", 11));
-  // Where an installed program's exports go, so that the user can find them.
-  auto* exports = PlaceLabel(sheet, "AboutLine5", QString(), 8, 100, 250, 13, Font("Verdana", 11));
-  exports->setText(exports->fontMetrics().elidedText(ExportFolderNote(locations_), Qt::ElideMiddle,
-                                                     exports->width()));
-  if (!locations_.portable) exports->setToolTip(locations_.exportFolder);
   auto* red =
       PlaceLabel(sheet, "AboutLine6", QString(), 176, 116, 80, 13, Font("Verdana", 11, true));
   SetTextColour(red, Qt::red);
+  red->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Where the files go, in full, so that the user can find them; a click opens the folder.
+  PlaceFolderLink(sheet, "ExportFolderLink", QStringLiteral("Exports: "), locations_.exportFolder,
+                  100);
+  PlaceFolderLink(sheet, "SettingsFolderLink", QStringLiteral("Settings: "), locations_.dataFolder,
+                  124);
   auto* picture = Place(new QLabel(sheet), "AboutImage", 260, 28, 169, 125);
   picture->setPixmap(AboutPicture());
   return sheet;

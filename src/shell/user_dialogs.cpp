@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <stdexcept>
 
 #include "shell/about_info.h"
 
@@ -82,6 +83,10 @@ bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QStrin
     box.exec();
     if (box.clickedButton() == box.button(QMessageBox::Yes)) return true;
     if (box.clickedButton() == box.button(QMessageBox::No)) return false;
+    // Still open, unanswered: the program is ending and every event loop stops at once. Neither
+    // answer was given, so neither is acted on.
+    if (box.isVisible())
+      throw std::runtime_error("The program is ending: the question was not answered.");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "mail_tree.h"
 #include "platform/date_time_text.h"
 #include "shell/brick_form.h"
+#include "shell/folder_path.h"
 #include "shell/text_conversion.h"
 #include "shell/widgets/directory_edit.h"
 #include "shell/widgets/fit_label.h"
@@ -382,7 +383,9 @@ class SmsPagesTest : public QObject {
     QStringList overflowing = Overflowing();
     for (const QString& waitText :
          {QString(kLoadingText) + "\r\n10000 SMS",
-          QString("Please wait while SMS messages are exported (TXT)..."), QString("Ready! ")}) {
+          QString("Please wait while SMS messages are exported (TXT)..."), QString("Ready! "),
+          "Saved as\n" +
+              BreakablePath("/home/anna/Dokumente/SMS-Nachrichten 2002 bis 2004/messages.html")}) {
       Child<QLabel>("MessageLabel")->setText(waitText);
       overflowing << Overflowing();
     }
@@ -403,7 +406,12 @@ class SmsPagesTest : public QObject {
     QVERIFY(csv.startsWith("\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"));
     QVERIFY(csv.contains("\"\";\"+49111\";\"07.01.2002\";\"10:15:06\";\"Hallo \"\"du\"\"\"\r\n"));
     QCOMPARE(form_->ExportOption(), 3);
-    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
+    // After the pause of "Ready! " the box says where the file went, until the next click.
+    QCOMPARE(dialogs_.pauses.last(), QString("500 processing"));
+    QCOMPARE(Child<QLabel>("MessageLabel")->text().remove(QChar(0x200B)),
+             "Saved as\n" + Path("messages.csv"));
+    QVERIFY(Child<QWidget>("MessagePanel")->isVisible());
+    QTest::mouseClick(Child<QWidget>("Memo1")->findChild<QWidget*>(), Qt::LeftButton);
     QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
 
     dialogs_.yesNoAnswers = {false};  // No: append
@@ -433,8 +441,7 @@ class SmsPagesTest : public QObject {
     QVERIFY(html.contains("+49111"));
     QVERIFY(html.contains(QString::fromStdString((mail_->path() / "Mail").string()).toUtf8()));
     QCOMPARE(form_->ExportOption(), 1);
-    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
-    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+    QVERIFY(Child<QLabel>("MessageLabel")->text().endsWith("messages.html"));
     form_->CBA3Click();
     Choose(2);
     QVERIFY(Read("messages.rtf").startsWith("{\\rtf1\\ansi\\ansicpg1252"));
@@ -451,6 +458,8 @@ class SmsPagesTest : public QObject {
     Choose(1);
     QCOMPARE(dialogs_.questions, QStringList({"Caution!|File exists already!\nOverwrite it?"}));
     QCOMPARE(Read("messages.html"), QByteArray("kept"));
+    // Nothing was written: nothing to name.
+    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
     QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
     dialogs_.yesNoAnswers = {true};
     form_->CBA3Click();
