@@ -51,6 +51,9 @@ constexpr const char* kSettingsFileName = "ZIR_9210.ini";
 constexpr const char* kHistoryFileName = "HISTORY.TXT";
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 264;
+// How long the release of Enter waits for the press of an auto-repeat pair, which the system
+// sends at the same moment: far less than a person takes to press again.
+constexpr int kEnterRepeatWait = 30;
 
 // The command names of each page: hints of CBA1 to CBA4.
 std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
@@ -90,6 +93,14 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
     const std::string order = SortOptionLabel->text().toStdString();
     if (const auto value = ParseSortOrder(order)) sortOption_ = *value;
     SortMessageItems(items, order);
+  });
+  enterRelease_ = new QTimer(this);
+  enterRelease_->setSingleShot(true);
+  enterRelease_->setInterval(kEnterRepeatWait);
+  connect(enterRelease_, &QTimer::timeout, this, [this] {
+    // An Enter whose press was no command is only a release.
+    const bool command = std::exchange(enterPress_, EnterPress::None) == EnterPress::Here;
+    FormKeyUp(command ? Qt::Key_Return : Qt::Key_unknown);
   });
   writtenFileShown_ = new QTimer(this);
   writtenFileShown_->setSingleShot(true);
@@ -315,12 +326,17 @@ void TBrickForm::OpenOptionsPanel(const std::array<const char*, 4>& texts, int m
   OptionsCheckbox->setCheckedIndex(OptionToMark(marked));
   OptionsPanel->raise();
   OptionsPanel->show();
+  // The keyboard goes with the panel: arrows move between its options, Space chooses.
+  OptionsCheckbox->focusCheckedOption();
 }
 
 void TBrickForm::OptionsCheckboxClick(int index) {
   OptionsCheckbox->repaint();
   dialogs_.Pause(500, false);
+  const bool hadFocus = OptionsPanel->isAncestorOf(QApplication::focusWidget());
   OptionsPanel->hide();
+  // Back to the list the panel lay over.
+  if (hadFocus) SMSList->setFocus(Qt::OtherFocusReason);
   switch (ChoiceFor(commandMode_)) {
     case OptionsChoice::Sort:
       sortOption_ = index;
@@ -420,7 +436,9 @@ void TBrickForm::UpdateViewer() {
   VFromLabel->setText(FromCp1252(texts.name));
   VDateLabel->setText(FromCp1252(texts.dateAndTime));
   SMSkindImage->setPixmap(KindPicture(texts.imageIndex));
+  // Over the page's title bar, under the options panel.
   SMSkindImage->raise();
+  SMSkindImage->stackUnder(OptionsPanel);
   SMSListCaption->setText(FromCp1252(texts.listCaption));
 }
 
@@ -457,23 +475,26 @@ void TBrickForm::FormKeyUp(int key) {
 }
 
 void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
-  if (key.isAutoRepeat()) return;
-  const bool press = key.type() == QEvent::KeyPress;
-  if (window != windowHandle()) {
-    // A key still down when its box has gone confirmed that box.
-    if (press) {
-      boxKeys_.insert(key.key());
-    } else {
-      boxKeys_.remove(key.key());
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (key.type() == QEvent::KeyPress) {
+    // A held key repeats as releases and presses, and the system does not always mark them: a
+    // press that comes while a release waits is the second half of such a pair.
+    if (enter && enterRelease_->isActive()) {
+      enterRelease_->stop();
+      return;
     }
+    if (key.isAutoRepeat() || !enter) return;
+    // Only a press that began here, in the active window, is a command; one that began in a box
+    // or an editor, or reached the window only because its box closed, is not.
+    enterPress_ = window == windowHandle() && isActiveWindow() ? EnterPress::Here
+                                                               : EnterPress::Elsewhere;
     return;
   }
-  if (press) {
-    boxKeys_.remove(key.key());
+  if (key.isAutoRepeat()) return;
+  if (enter) {
+    enterRelease_->start();
     return;
   }
-  // The release of the key that confirmed a box is not a command of the window.
-  if (boxKeys_.remove(key.key()) && !busy_) skipNextKeyUp_ = true;
   // The window's key preview: every key release reaches the window first, once.
   FormKeyUp(key.key());
 }

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
-#include <QSet>
 #include <QTime>
 #include <QWidget>
 #include <array>
@@ -167,8 +166,11 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   bool shownOnce_ = false;
   bool closedAndSaved_ = false;  // the accepted close has saved the settings
   std::optional<std::string> folderArgument_;
-  // Keys pressed in a box (message box, input box, folder dialog) and not yet released.
-  QSet<int> boxKeys_;
+  // Where the press of Enter that is down now began: only one in the active window is command 1.
+  enum class EnterPress { None, Here, Elsewhere };
+  EnterPress enterPress_ = EnterPress::None;
+  // A release of Enter pressed here runs command 1 once it is sure not to be half an auto-repeat.
+  QTimer* enterRelease_ = nullptr;
   // The caption pressed on while its item was selected already; the editor opens after the
   // double-click time unless a double click comes first.
   QPersistentModelIndex captionPress_;

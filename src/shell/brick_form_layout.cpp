@@ -254,6 +254,7 @@ QWidget* TBrickForm::BuildSmsSheet() {
           [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
             // A key ended the edit (Enter, Tab, Escape): its release is not a command.
             if (hint != QAbstractItemDelegate::NoHint && !busy_) skipNextKeyUp_ = true;
+            if (enterPress_ == EnterPress::Here) enterPress_ = EnterPress::Elsewhere;
           });
   SMSList->setFont(Font("Verdana", 11));
   SMSList->header()->resizeSection(SmsListModel::kTimeColumn, 150);
@@ -269,6 +270,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
     SMSListChange();
   });
   connect(smsListModel_, &QAbstractItemModel::dataChanged, this, &TBrickForm::SMSListChange);
+  // A re-sort moves the selected item: the count line shows its new place.
+  connect(smsListModel_, &QAbstractItemModel::layoutChanged, this, &TBrickForm::SMSListChange);
   connect(smsListModel_, &SmsListModel::bulkUpdateBegun, SMSList,
           [this] { SMSList->setUpdatesEnabled(false); });
   connect(smsListModel_, &SmsListModel::bulkUpdateEnded, SMSList,
@@ -288,6 +291,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
   Memo1 = Place(new QPlainTextEdit(sheet), "Memo1", 176, 40, 248, 97);
   Memo1->setFont(Font("Verdana", 12));
   Memo1->setFrameShape(QFrame::NoFrame);
+  // The text is read, not written: Tab and Shift+Tab move on.
+  Memo1->setTabChangesFocus(true);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setMouseTracking(true);
@@ -314,7 +319,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
                               Qt::black, Qt::white);
   // The substitute font is wider than a narrow bitmap font; one pixel less keeps the colon visible.
   DateTimeLabel->setFont(Font("MS Sans Serif", 10, true));
-  VDateLabel = shadowLabel("VDateLabel", QString(), 252, 24, 137, Qt::black, Qt::white);
+  // Ends 4 pixels left of the analog clock (387), which it would otherwise touch.
+  VDateLabel = shadowLabel("VDateLabel", QString(), 252, 24, 131, Qt::black, Qt::white);
   SMSkindImage = Place(new QLabel(sheet), "SMSkindImage", 174, 5, 16, 16);
 
   // The options panel: sort orders or export formats, as the last command button asked.

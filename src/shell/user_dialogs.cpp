@@ -78,7 +78,8 @@ bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QStrin
   ButtonsOnlyBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName(QStringLiteral("YesNoBox"));
   box.setDefaultButton(QMessageBox::Yes);
-  box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
+  // A title and nothing else: no close, minimise or maximise button that would do nothing.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   for (;;) {
     box.exec();
     if (box.clickedButton() == box.button(QMessageBox::Yes)) return true;

@@ -233,7 +233,7 @@ class SmsPagesTest : public QObject {
     QCOMPARE(Captions(), QStringList({"0171", "Anna", "Anna"}));
     // The release of the Enter key that confirmed the box is ignored.
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
-    QVERIFY(!form_->SkipNextKeyUp());
+    QTRY_VERIFY(!form_->SkipNextKeyUp());
     QCOMPARE(dialogs_.messages.size(), 0);
     // A name is not offered as a number.
     ClickRow(1);
@@ -338,6 +338,7 @@ class SmsPagesTest : public QObject {
     QTest::keyPress(form_->windowHandle(), Qt::Key_Return);
     QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QTest::qWait(100);
     QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
     QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Ja"));
     QVERIFY(!form_->SkipNextKeyUp());
@@ -356,6 +357,7 @@ class SmsPagesTest : public QObject {
     Choose(3);
     QCOMPARE(dialogs_.questions.size(), 1);
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QTest::qWait(100);
     QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Hallo \"du\""));
     QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
   }
@@ -480,14 +482,17 @@ class SmsPagesTest : public QObject {
   void editingACaptionInPlaceRenamesAndResorts() {
     Import();
     auto* list = Child<QTreeView>("SMSList");
-    const QModelIndex last = list->model()->index(2, 0);
-    list->setCurrentIndex(last);
-    list->edit(last);
+    const QModelIndex first = list->model()->index(0, 0);
+    list->setCurrentIndex(first);
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+    list->edit(first);
     auto* editor = list->findChild<QLineEdit*>();
     QVERIFY(editor);
     editor->setText("Aaron");
     QTest::keyClick(editor, Qt::Key_Return);  // the editor commits through the event loop
-    QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QTRY_COMPARE(Captions(), QStringList({"+49111", "0171", "Aaron"}));
+    // The count line follows the item to its new place.
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 / 3 SMS"));
     // Escape leaves the caption as it was.
     list->edit(list->model()->index(0, 0));
     editor = list->findChild<QLineEdit*>();
@@ -495,7 +500,51 @@ class SmsPagesTest : public QObject {
     editor->setText("Nobody");
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!list->findChild<QLineEdit*>() || !list->findChild<QLineEdit*>()->isVisible());
-    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QCOMPARE(Captions(), QStringList({"+49111", "0171", "Aaron"}));
+  }
+
+  // Keyboard only: the options panel takes the focus to its marked option; arrows move between
+  // the options, never the list behind; Space chooses; the focus goes back to the list.
+  void theOptionsPanelIsUsedByKeyboard() {
+    Import();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* list = Child<QTreeView>("SMSList");
+    ClickRow(0);
+    QVERIFY(list->hasFocus());
+    form_->CBA2Click();
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("option1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("option2"));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+    QCOMPARE(form_->SortOption(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!Child<QWidget>("OptionsPanel")->isVisible());
+    QCOMPARE(form_->SortOption(), 2);
+    QVERIFY(list->hasFocus());
+
+    // The message text is read: Tab moves on and leaves it as it was.
+    auto* text = Child<QPlainTextEdit>("Memo1");
+    const QString shown = text->toPlainText();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QVERIFY(!text->hasFocus());
+    QCOMPARE(text->toPlainText(), shown);
+  }
+
+  // The kind picture of the selected message lies under the options panel; the date text keeps
+  // off the analog clock.
+  void theViewerKeepsToItsPlace() {
+    Import();
+    form_->CBA2Click();
+    ClickRow(0);
+    auto* picture = Child<QWidget>("SMSkindImage");
+    const QObjectList stack = picture->parentWidget()->children();
+    QVERIFY(stack.indexOf(picture) < stack.indexOf(Child<QWidget>("OptionsPanel")));
+    QVERIFY(stack.indexOf(picture) >
+            stack.indexOf(picture->parentWidget()->findChild<QWidget*>("TitleBar")));
+    QVERIFY(Child<QWidget>("VDateLabel")->geometry().right() + 2 <
+            Child<QWidget>("RxClock1")->geometry().left());
   }
 
   void theListTellsItsViewOnceAndTheWaitTextCounts() {
