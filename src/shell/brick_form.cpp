@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -147,6 +148,9 @@ void TBrickForm::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   RestoreSettings();
+  // The design position and a stored one alike: the whole frame on the screen.
+  placedFrameSize_ = frameGeometry().size();
+  KeepFrameReachable(*this);
   if (folderArgument_) SetFolderPath(*DirEdit, *folderArgument_);
   FormShow();
 }
@@ -486,8 +490,8 @@ void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
     if (key.isAutoRepeat() || !enter) return;
     // Only a press that began here, in the active window, is a command; one that began in a box
     // or an editor, or reached the window only because its box closed, is not.
-    enterPress_ = window == windowHandle() && isActiveWindow() ? EnterPress::Here
-                                                               : EnterPress::Elsewhere;
+    enterPress_ =
+        window == windowHandle() && isActiveWindow() ? EnterPress::Here : EnterPress::Elsewhere;
     return;
   }
   if (key.isAutoRepeat()) return;
@@ -597,6 +601,15 @@ QTime TBrickForm::RxClock1GetTime() const {
   const auto time = ParseTimeText(ToCp1252(clockTimeText_));
   if (!time) return QTime(0, 0, 0);
   return QTime(time->hour, time->minute, time->second);
+}
+
+void TBrickForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager has put its frame around the window (or changed it): only now is the
+  // whole frame known, title bar included, and only now can it be kept on the screen.
+  if (!shownOnce_ || closing_ || frameGeometry().size() == placedFrameSize_) return;
+  placedFrameSize_ = frameGeometry().size();
+  KeepFrameReachable(*this);
 }
 
 void TBrickForm::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@ class QDropEvent;
 class QFrame;
 class QKeyEvent;
 class QMouseEvent;
+class QMoveEvent;
 class QWindow;
 class QLabel;
 class QListWidget;
@@ -107,6 +108,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -165,6 +167,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   bool closing_ = false;
   bool shownOnce_ = false;
   bool closedAndSaved_ = false;  // the accepted close has saved the settings
+  QSize placedFrameSize_;        // the frame's size when it was last kept on the screen
   std::optional<std::string> folderArgument_;
   // Where the press of Enter that is down now began: only one in the active window is command 1.
   enum class EnterPress { None, Here, Elsewhere };
