@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-  locales xvfb xauth xdotool
+  locales xvfb xauth xdotool openbox
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
   # The tests read the HTML and RTF exports back with these.
   python3-html5lib unrtf

@@ -54,7 +54,7 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 264;
 // How long the release of Enter waits for the press of an auto-repeat pair, which the system
 // sends at the same moment: far less than a person takes to press again.
-constexpr int kEnterRepeatWait = 30;
+constexpr int kEnterRepeatWait = 60;
 
 // The command names of each page: hints of CBA1 to CBA4.
 std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
@@ -482,8 +482,11 @@ void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
   if (key.type() == QEvent::KeyPress) {
     // A held key repeats as releases and presses, and the system does not always mark them: a
-    // press that comes while a release waits is the second half of such a pair.
-    if (enter && enterRelease_->isActive()) {
+    // press that comes while a release waits, or that bears the release's time stamp (the system
+    // makes both at once), is the second half of such a pair.
+    const bool pairedWithRelease =
+        enterRelease_->isActive() || (key.timestamp() != 0 && key.timestamp() == enterReleasedAt_);
+    if (enter && pairedWithRelease) {
       enterRelease_->stop();
       return;
     }
@@ -496,6 +499,7 @@ void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
   }
   if (key.isAutoRepeat()) return;
   if (enter) {
+    enterReleasedAt_ = key.timestamp();
     enterRelease_->start();
     return;
   }

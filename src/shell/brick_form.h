@@ -174,6 +174,7 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   EnterPress enterPress_ = EnterPress::None;
   // A release of Enter pressed here runs command 1 once it is sure not to be half an auto-repeat.
   QTimer* enterRelease_ = nullptr;
+  quint64 enterReleasedAt_ = 0;  // the system's time stamp of the last release of Enter
   // The caption pressed on while its item was selected already; the editor opens after the
   // double-click time unless a double click comes first.
   QPersistentModelIndex captionPress_;

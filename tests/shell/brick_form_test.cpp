@@ -57,8 +57,9 @@ class BrickFormTest : public QObject {
   static void CloseAtOnce(TBrickForm& form) { form.GlassButton2Click(); }
 
   // A key as a window receives it; repeat marks it as the system marks an auto-repeat.
-  static void Key(QWindow* window, QEvent::Type type, bool repeat = false) {
+  static void Key(QWindow* window, QEvent::Type type, bool repeat = false, quint64 time = 0) {
     QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    key.setTimestamp(time);
     QCoreApplication::sendEvent(window, &key);
   }
   // Past the wait of a release for the press of an auto-repeat pair.
@@ -204,6 +205,14 @@ class BrickFormTest : public QObject {
       QTest::qWait(5);
     }
     Key(form->windowHandle(), QEvent::KeyRelease);
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 0);
+    // The press of a pair that comes late (a busy machine) still bears its release's time.
+    Key(box.windowHandle(), QEvent::KeyPress, false, 1000);
+    Key(form->windowHandle(), QEvent::KeyRelease, false, 2000);
+    Settle();
+    Key(form->windowHandle(), QEvent::KeyPress, false, 2000);
+    Key(form->windowHandle(), QEvent::KeyRelease, false, 3000);
     Settle();
     QCOMPARE(dialogs_.messages.size(), 0);
     // The next Enter is a command again.
