@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
-#include "file_size_limit.h"
 #include "temp_folder.h"
 
 namespace mervatil {
