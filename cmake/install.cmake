@@ -24,6 +24,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
 
 if(TARGET mervatil)
   install(TARGETS mervatil RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The window tells an installed program from a portable copy by this folder beside its bin
+  # folder: installed, it keeps settings, log and history in the user's folders, never in bin.
+  install(DIRECTORY DESTINATION ${CMAKE_INSTALL_DATADIR}/mervatil)
   install(FILES ${PROJECT_SOURCE_DIR}/data/${MERVATIL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   configure_file(${PROJECT_SOURCE_DIR}/data/${MERVATIL_APP_ID}.metainfo.xml.in

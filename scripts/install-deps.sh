@@ -12,7 +12,7 @@ packages=(
   # The companion matches phone numbers written in different ways with it.
   libphonenumber-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-  locales xvfb xauth xdotool
+  locales xvfb xauth xdotool openbox
   qt6-svg-dev desktop-file-utils appstream dpkg-dev groff-base
   # The tests read the HTML and RTF exports back with these.
   python3-html5lib unrtf

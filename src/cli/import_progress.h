@@ -27,6 +27,8 @@ class ImportProgress : public ImportUi {
   bool GoOnAfterFailure(const std::exception& error) override;
 
   std::size_t Failures() const { return failures_; }
+  // Reported by the command after the empty list has been written.
+  void FolderNotOpened(const std::string&, const std::string&) override {}
 
  private:
   void Print();

@@ -31,8 +31,10 @@ void ExportMessages(const MessageList& list, int exportOption,
     ui.ShowWaitBox(ExportWaitText(*row));
     const std::filesystem::path path = programFolder / row->fileName;
     try {
-      if (const std::optional<ExportFileMode> mode = ChooseMode(*row, path, ui))
+      if (const std::optional<ExportFileMode> mode = ChooseMode(*row, path, ui)) {
         ExportMessagesToFile(list, row->format, path, *mode, {mailFolder, clock()});
+        ui.FileWritten(path);
+      }
     } catch (...) {
       // The box must not stay up over the error.
       ui.HideWaitBox();

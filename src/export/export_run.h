@@ -28,6 +28,8 @@ class ExportUi {
   virtual bool AskOverwrite(const std::string& title, const std::string& question) = 0;
   // Waits half a second while processing pending window messages.
   virtual void PauseProcessingMessages() = 0;
+  // The export file has been written (it is not when the user declined to replace it).
+  virtual void FileWritten(const std::filesystem::path& /*path*/) {}
 };
 
 // The time an export is made, as its documents name it.

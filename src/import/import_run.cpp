@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <new>
 
 #include "decoding/message_fields.h"
@@ -147,6 +148,16 @@ void BeginRun(MessageList& list, ImportRun& run, ImportUi& ui) {
 
 MessageFileTooLargeError::MessageFileTooLargeError(const std::string& path)
     : IoError(EFBIG, path), text_("file too large to be a message: " + path) {}
+void ImportUi::FolderNotOpened(const std::string& folderText, const std::string& reason) {
+  ShowMessage(folderText + kFolderNotOpenedText + reason + kNothingChangedText);
+}
+
+std::optional<std::string> FolderOpenProblem(const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::directory_iterator listing(std::filesystem::path(folder), error);
+  if (error) return error.message();
+  return std::nullopt;
+}
 
 bool LooksLikeMailFolder(std::string_view folderText) {
   return folderText.find("\\Mail") != std::string_view::npos ||
@@ -165,6 +176,11 @@ bool RunImport(MessageList& list, const ContactList& contacts, const std::string
                const std::optional<std::filesystem::path>& logPath, ImportUi& ui) {
   if (!LooksLikeMailFolder(folderText)) {
     ui.ShowMessage(folderText + kWrongFolderText);
+    return false;
+  }
+  // Checked before anything is cleared: a folder that has gone must not empty the list and the log.
+  if (const std::optional<std::string> problem = FolderOpenProblem(folderText)) {
+    ui.FolderNotOpened(folderText, *problem);
     return false;
   }
   ImportRun run(list, contacts, logPath, ui);

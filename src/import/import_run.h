@@ -52,15 +52,25 @@ class ImportUi {
   // A file of the walk could not be read (error names it and the system's reason). True goes
   // on with the next entry; false ends the walk with that error.
   virtual bool GoOnAfterFailure(const std::exception& /*error*/) { return false; }
+  // The folder named by a Mail folder text cannot be opened (a card reader removed, a share gone);
+  // reason is the system's. By default a message box that names both.
+  virtual void FolderNotOpened(const std::string& folderText, const std::string& reason);
 };
 
 // A folder text names a Mail folder when it holds "\Mail" (or, on this system, "/Mail"),
 // case-sensitive, anywhere in the text.
 bool LooksLikeMailFolder(std::string_view folderText);
 
+inline constexpr const char* kFolderNotOpenedText = ": this folder cannot be opened (";
+inline constexpr const char* kNothingChangedText = "). The listed messages stay as they are.";
+
+// Why the folder cannot be opened for listing (the system's message), or nothing when it can.
+std::optional<std::string> FolderOpenProblem(const std::string& folder);
+
 // Imports the Mail folder tree into the list, looking every number up in the contacts, and
-// writes the import log when one is given. Returns false when the folder text was refused: the
-// message has been shown and nothing else changed. Once the walk has begun the list is always
+// writes the import log when one is given. Returns false when the folder text was refused, or
+// names a folder that cannot be opened: that has been reported and nothing else changed (the
+// list, the log and the viewer stay as they were). Once the walk has begun the list is always
 // finished (wait box hidden, one complete sort, bulk update ended, count shown), also when the
 // walk ends in an error (IoError, ConversionError), which is then passed on.
 bool RunImport(MessageList& list, const ContactList& contacts, const std::string& folderText,

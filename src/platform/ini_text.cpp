@@ -55,9 +55,9 @@ std::string ValueAsWritten(std::string_view value) {
 
 IniText::IniText(std::string_view bytes) {
   while (!bytes.empty()) {
-    const std::size_t feed = bytes.find('\n');
-    std::string_view line = bytes.substr(0, feed);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    // CR LF, LF and a lone CR (as old Mac editors save) all end a line.
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const std::string_view line = bytes.substr(0, end);
     if (Interpret(line).kind == LineMeaning::kSection) {
       sections_.push_back({std::string(line), {}, {}});
     } else if (sections_.empty()) {
@@ -67,8 +67,9 @@ IniText::IniText(std::string_view bytes) {
       section.lines.emplace_back(line);
       IndexLine(section, section.lines.size() - 1);
     }
-    if (feed == std::string_view::npos) break;
-    bytes.remove_prefix(feed + 1);
+    if (end == std::string_view::npos) break;
+    const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    bytes.remove_prefix(end + (crLf ? 2 : 1));
   }
   IndexSections();
 }
@@ -112,7 +113,8 @@ void IniText::IndexLine(Section& section, std::size_t line) {
 }
 
 bool IniText::ReadsApart(std::string_view line) {
-  return line.find('\n') != std::string_view::npos || Interpret(line).kind == LineMeaning::kSection;
+  return line.find_first_of("\r\n") != std::string_view::npos ||
+         Interpret(line).kind == LineMeaning::kSection;
 }
 
 void IniText::Settle() {
@@ -169,7 +171,7 @@ void IniText::WriteString(std::string_view section, std::string_view key, std::s
   if (index == sectionIndex_.end()) {
     std::string header = "[" + std::string(section) + "]";
     std::string line = std::string(key) + "=" + ValueAsWritten(value);
-    const bool apart = header.find('\n') != std::string::npos || ReadsApart(line);
+    const bool apart = header.find_first_of("\r\n") != std::string::npos || ReadsApart(line);
     Section added{std::move(header), {std::move(line)}, {}};
     IndexLine(added, 0);
     sections_.push_back(std::move(added));

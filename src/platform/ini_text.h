@@ -23,7 +23,7 @@ class IniText {
   static constexpr std::size_t kMaxValueLength = 1023;
 
   IniText() = default;
-  // Lines end in CR LF or LF.
+  // Lines end in CR LF, LF or CR.
   explicit IniText(std::string_view bytes);
 
   std::string Bytes() const;
@@ -61,7 +61,7 @@ class IniText {
   const Section* Find(std::string_view section) const;
   void IndexSections();
   void IndexLine(Section& section, std::size_t line);
-  // A written line that the next reading of the file would take apart differently (a line feed
+  // A written line that the next reading of the file would take apart differently (a line end
   // inside, a key that reads as a section header) stays as written in Bytes(), as the file would
   // hold it; every later call sees the lines the way the file would give them back.
   static bool ReadsApart(std::string_view line);

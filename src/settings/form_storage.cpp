@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/text_case.h"
 
 namespace mervatil {
 namespace {
@@ -52,6 +53,68 @@ std::vector<std::string_view> Words(std::string_view text) {
 int WordAsInt(const std::vector<std::string_view>& words, std::size_t index, int fallback) {
   if (index >= words.size()) return fallback;
   return AsInt(ParseIniInteger(words[index])).value_or(fallback);
+}
+
+// The digits of an item key ("Item12", any case), or nothing for another key.
+std::optional<std::string_view> ItemNumber(std::string_view key) {
+  if (key.size() <= 4 || !EqualsIgnoringCase(key.substr(0, 4), "item")) return std::nullopt;
+  const std::string_view digits = key.substr(4);
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return digits;
+}
+
+// Numeric order of digit strings of any length.
+bool ComesBefore(std::string_view a, std::string_view b) {
+  const auto significant = [](std::string_view d) {
+    const std::size_t first = d.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view() : d.substr(first);
+  };
+  const std::string_view x = significant(a);
+  const std::string_view y = significant(b);
+  if (x.size() != y.size()) return x.size() < y.size();
+  return x != y ? x < y : a < b;
+}
+
+// The contact lines of the list section, or nothing to keep the present ones. Count says how many
+// items the list had, Item0 first; a Count that is no number, not above 0 or larger than the items
+// there (an edited or damaged file) is not used, and every item key that is there is read instead,
+// in the order of its number. Item keys beyond Count are read too: whatever is not read here would
+// be gone after the next save, which writes the section anew.
+std::optional<std::vector<std::string>> ContactLines(const IniText& text,
+                                                     const std::string& section) {
+  std::vector<std::string> itemKeys;
+  for (std::string& key : text.Keys(section)) {
+    if (ItemNumber(key)) itemKeys.push_back(std::move(key));
+  }
+  // The first of several keys of one name is the one that reads.
+  std::stable_sort(itemKeys.begin(), itemKeys.end(),
+                   [](const std::string& a, const std::string& b) {
+                     return ComesBefore(*ItemNumber(a), *ItemNumber(b));
+                   });
+  itemKeys.erase(std::unique(itemKeys.begin(), itemKeys.end(),
+                             [](const std::string& a, const std::string& b) {
+                               return EqualsIgnoringCase(a, b);
+                             }),
+                 itemKeys.end());
+  if (itemKeys.empty()) return std::nullopt;
+
+  const std::optional<int> stored =
+      AsInt(ParseIniInteger(TrimText(text.ReadString(section, "Count", ""))));
+  const std::size_t count =
+      stored && *stored > 0 && static_cast<std::size_t>(*stored) <= itemKeys.size()
+          ? static_cast<std::size_t>(*stored)
+          : 0;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i)
+    lines.push_back(text.ReadString(section, "Item" + std::to_string(i), ""));
+  for (const std::string& key : itemKeys) {
+    // Item0 up to Count - 1 were read above, also when spelt in other capitals.
+    const std::string_view digits = *ItemNumber(key);
+    const bool canonical = digits == "0" || digits.front() != '0';
+    if (canonical && digits.size() <= 9 && std::stoul(std::string(digits)) < count) continue;
+    lines.push_back(text.ReadString(section, key, ""));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -124,21 +187,8 @@ void FormStorage::RestoreProperties(const IniText& text, StoredProperties& props
   try {
     props.dirEditText = TrimText(text.ReadString(section_, "DirEdit_Text", props.dirEditText));
 
-    const std::string contacts = ContactSection();
-    // An edited or damaged Count beyond any sense must not make the start hang or run out of
-    // memory: missing items still read as empty lines, but only so many more than there are keys.
-    const long long sensible = static_cast<long long>(text.Keys(contacts).size()) + 1000;
-    const int count = static_cast<int>(std::min<long long>(
-        AsInt(ParseIniInteger(TrimText(text.ReadString(contacts, "Count", "0")))).value_or(0),
-        sensible));
-    if (count > 0) {
-      std::vector<std::string> lines;
-      lines.reserve(static_cast<std::size_t>(count));
-      for (int i = 0; i < count; ++i) {
-        lines.push_back(text.ReadString(contacts, "Item" + std::to_string(i), ""));
-      }
-      props.contactLines = std::move(lines);
-    }
+    if (std::optional<std::vector<std::string>> lines = ContactLines(text, ContactSection()))
+      props.contactLines = std::move(*lines);
 
     if (const std::optional<std::string> index =
             text.ReadString(section_, "OptionsCheckbox_CheckedIndex")) {

@@ -3,17 +3,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/output_file.h"
+#include "platform/whole_file_write.h"
 
 namespace mervatil {
 namespace {
 
 constexpr std::string_view kRule = ".................................";
 
-void WriteLines(OutputFile& file, std::initializer_list<std::string_view> lines) {
+void WriteLines(std::string& file, std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) {
-    file.Write(line);
-    file.Write("\r\n");
+    file += line;
+    file += "\r\n";
   }
 }
 
@@ -22,17 +22,13 @@ void WriteLines(OutputFile& file, std::initializer_list<std::string_view> lines)
 void WriteHistoryFile(const std::filesystem::path& path, std::string_view supportAddress,
                       const std::function<void()>& afterVersionLine) {
   const std::string address(supportAddress);
-  OutputFile file(path);
+  std::string file;
   WriteLines(file, {
                        "Version history, bug fixes and improvements of Mervatil",
                        "",
                        kRule,
                        std::string(" This is ") + kVersionText,
                    });
-  // What the window does now may look at the file or end the program: the lines so far are out.
-  file.Flush();
-  if (afterVersionLine) afterVersionLine();
-
   // Windows-1252: B4 is the acute accent, E4 F6 FC C4 D6 DC DF the umlauts and sharp s.
   WriteLines(
       file,
@@ -82,7 +78,16 @@ void WriteHistoryFile(const std::filesystem::path& path, std::string_view suppor
           kRule,
           "23.1.2002: first version made public",
       });
-  file.Close();
+  WriteWholeFile(path, file);
+  if (afterVersionLine) afterVersionLine();
+}
+
+bool HistoryFileWanted(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return true;
+  return std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, error) == 0 &&
+         !error;
 }
 
 }  // namespace mervatil

@@ -14,10 +14,12 @@ struct ScreenArea {
   int height = 0;
 };
 
-// The placement with its normal rectangle moved, size kept, into the nearest area when it does
-// not overlap any area at all, as the system's window placement does: a position stored on a
-// larger screen, or an edited one, never puts the window out of reach. A rectangle that overlaps
-// an area stays where it is; one larger than the nearest area goes to its top left.
+// The placement with its normal rectangle (the window's whole frame) moved, size kept, just far
+// enough that all of it lies on the areas: a position stored on a larger screen, an edited one,
+// or a window larger on a denser screen never leaves the latch, the page labels or the command
+// keys out of reach. A rectangle that lies wholly on the areas (also across screens side by side)
+// stays where it is; another goes onto the area that holds most of it, or the nearest; one larger
+// than that area goes to its top left.
 WindowPlacement PullIntoView(WindowPlacement placement, const std::vector<ScreenArea>& areas);
 
 }  // namespace mervatil

@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -49,6 +54,9 @@ constexpr const char* kSettingsFileName = "ZIR_9210.ini";
 constexpr const char* kHistoryFileName = "HISTORY.TXT";
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 264;
+// How long the release of Enter waits for the press of an auto-repeat pair, which the system
+// sends at the same moment: far less than a person takes to press again.
+constexpr int kEnterRepeatWait = 60;
 
 // The command names of each page: hints of CBA1 to CBA4.
 std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
@@ -60,6 +68,15 @@ std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
     default:
       return {"", "", "", ""};
   }
+}
+
+// The one local folder a drag from a file manager carries, or nothing.
+std::optional<QString> DroppedFolder(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (!QFileInfo(path).isDir()) return std::nullopt;
+  return QDir::cleanPath(path);
 }
 
 // A whole number in a caption, as the option labels carry them: read as the sort reads it.
@@ -80,7 +97,23 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
     if (const auto value = ParseSortOrder(order)) sortOption_ = *value;
     SortMessageItems(items, order);
   });
+  enterRelease_ = new QTimer(this);
+  enterRelease_->setSingleShot(true);
+  enterRelease_->setInterval(kEnterRepeatWait);
+  connect(enterRelease_, &QTimer::timeout, this, [this] {
+    // An Enter whose press was no command is only a release.
+    const bool command = std::exchange(enterPress_, EnterPress::None) == EnterPress::Here;
+    FormKeyUp(command ? Qt::Key_Return : Qt::Key_unknown);
+  });
+  writtenFileShown_ = new QTimer(this);
+  writtenFileShown_->setSingleShot(true);
+  writtenFileShown_->setInterval(6000);
   BuildControls();
+  connect(writtenFileShown_, &QTimer::timeout, MessagePanel, &QWidget::hide);
+  // What a desktop program ends on; ends like the latch.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  quit->setObjectName(QStringLiteral("QuitShortcut"));
+  connect(quit, &QShortcut::activated, this, &TBrickForm::GlassButton1Click);
 
   // FormCreate
   fs_ = std::make_unique<FormStorage>(ToNativePath(locations_.dataFolder + kSettingsFileName),
@@ -90,6 +123,10 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
   skipNextKeyUp_ = false;
 
   qApp->installEventFilter(this);
+  // The session's end, or a quit that does not come through the window.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { SaveForSessionEnd(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &TBrickForm::SaveForSessionEnd);
+  setAcceptDrops(true);
 }
 
 TBrickForm::~TBrickForm() {
@@ -113,7 +150,54 @@ void TBrickForm::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   RestoreSettings();
+  // The design position and a stored one alike: the whole frame on the screen.
+  placedFrameSize_ = frameGeometry().size();
+  KeepFrameReachable(*this);
+  if (folderArgument_) SetFolderPath(*DirEdit, *folderArgument_);
   FormShow();
+}
+
+void TBrickForm::SetFolderArgument(const std::string& folder) {
+  folderArgument_ = folder;
+  if (shownOnce_) SetFolderPath(*DirEdit, folder);
+}
+
+void TBrickForm::LaterCopyStarted(const std::string& folder) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  if (!folder.empty()) TakeFolder(folder);
+}
+
+void TBrickForm::TakeFolder(const std::string& folder) {
+  if (busy_) {
+    dialogs_.Beep();
+    return;
+  }
+  SetFolderPath(*DirEdit, folder);
+  SelectPage(Page::Setup);
+}
+
+void TBrickForm::EndAtOnce() {
+  SaveForSessionEnd();
+  // Every event loop ends, also that of a box that is open; nothing waits for the close
+  // animation.
+  QCoreApplication::exit(0);
+}
+
+void TBrickForm::SaveForSessionEnd() {
+  if (shownOnce_ && !closedAndSaved_) SaveSettings(false);
+}
+
+void TBrickForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFolder(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TBrickForm::dropEvent(QDropEvent* event) {
+  const std::optional<QString> folder = DroppedFolder(*event->mimeData());
+  if (!folder) return;
+  event->acceptProposedAction();
+  TakeFolder(ToNativePath(*folder));
 }
 
 void TBrickForm::FormShow() {
@@ -165,7 +249,7 @@ void TBrickForm::FormShow() {
   sortOption_ = *sortOption;
 
   const QString history = locations_.dataFolder + QString::fromLatin1(kHistoryFileName);
-  if (!QFileInfo::exists(history)) {
+  if (HistoryFileWanted(ToNativePath(history))) {
     try {
       WriteHistoryFile(ToNativePath(history), kSupportAddress,
                        [this] { VersionLabel->setText(QString::fromLatin1(kVersionText)); });
@@ -248,12 +332,17 @@ void TBrickForm::OpenOptionsPanel(const std::vector<std::string>& texts, int mar
   OptionsCheckbox->setCheckedIndex(OptionToMark(marked));
   OptionsPanel->raise();
   OptionsPanel->show();
+  // The keyboard goes with the panel: arrows move between its options, Space chooses.
+  OptionsCheckbox->focusCheckedOption();
 }
 
 void TBrickForm::OptionsCheckboxClick(int index) {
   OptionsCheckbox->repaint();
   dialogs_.Pause(500, false);
+  const bool hadFocus = OptionsPanel->isAncestorOf(QApplication::focusWidget());
   OptionsPanel->hide();
+  // Back to the list the panel lay over.
+  if (hadFocus) SMSList->setFocus(Qt::OtherFocusReason);
   switch (ChoiceFor(commandMode_)) {
     case OptionsChoice::Sort:
       sortOption_ = index;
@@ -273,13 +362,28 @@ void TBrickForm::OptionsCheckboxClick(int index) {
 void TBrickForm::ExportChoice(int index) {
   exportOption_ = index;
   ExportOptionLabel->setText(QString::number(index));
+  writtenFile_.reset();
   try {
     ExportMessages(messages_, exportOption_,
                    std::filesystem::path(ToNativePath(locations_.exportFolder)), importedFolder_,
                    *this);
   } catch (const std::exception& error) {
     dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    return;
   }
+  if (writtenFile_) ShowWrittenFile(FromNativePath(writtenFile_->string()));
+}
+
+void TBrickForm::FileWritten(const std::filesystem::path& path) {
+  writtenFile_ = path;
+}
+
+void TBrickForm::ShowWrittenFile(const QString& path) {
+  MessageLabel->setText(QStringLiteral("Saved as\n") + BreakablePath(path));
+  MessageLabel->setToolTip(QDir::toNativeSeparators(path));
+  MessagePanel->raise();
+  MessagePanel->show();
+  writtenFileShown_->start();
 }
 
 void TBrickForm::NewContact(const QString& initialText) {
@@ -338,7 +442,9 @@ void TBrickForm::UpdateViewer() {
   VFromLabel->setText(FromCp1252(texts.name));
   VDateLabel->setText(FromCp1252(texts.dateAndTime));
   SMSkindImage->setPixmap(KindPicture(texts.imageIndex));
+  // Over the page's title bar, under the options panel.
   SMSkindImage->raise();
+  SMSkindImage->stackUnder(OptionsPanel);
   SMSListCaption->setText(FromCp1252(texts.listCaption));
 }
 
@@ -375,23 +481,30 @@ void TBrickForm::FormKeyUp(int key) {
 }
 
 void TBrickForm::KeyEvent(const QWindow* window, const QKeyEvent& key) {
-  if (key.isAutoRepeat()) return;
-  const bool press = key.type() == QEvent::KeyPress;
-  if (window != windowHandle()) {
-    // A key still down when its box has gone confirmed that box.
-    if (press) {
-      boxKeys_.insert(key.key());
-    } else {
-      boxKeys_.remove(key.key());
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (key.type() == QEvent::KeyPress) {
+    // A held key repeats as releases and presses, and the system does not always mark them: a
+    // press that comes while a release waits, or that bears the release's time stamp (the system
+    // makes both at once), is the second half of such a pair.
+    const bool pairedWithRelease =
+        enterRelease_->isActive() || (key.timestamp() != 0 && key.timestamp() == enterReleasedAt_);
+    if (enter && pairedWithRelease) {
+      enterRelease_->stop();
+      return;
     }
+    if (key.isAutoRepeat() || !enter) return;
+    // Only a press that began here, in the active window, is a command; one that began in a box
+    // or an editor, or reached the window only because its box closed, is not.
+    enterPress_ =
+        window == windowHandle() && isActiveWindow() ? EnterPress::Here : EnterPress::Elsewhere;
     return;
   }
-  if (press) {
-    boxKeys_.remove(key.key());
+  if (key.isAutoRepeat()) return;
+  if (enter) {
+    enterReleasedAt_ = key.timestamp();
+    enterRelease_->start();
     return;
   }
-  // The release of the key that confirmed a box is not a command of the window.
-  if (boxKeys_.remove(key.key()) && !busy_) skipNextKeyUp_ = true;
   // The window's key preview: every key release reaches the window first, once.
   FormKeyUp(key.key());
 }
@@ -421,6 +534,12 @@ void TBrickForm::SMSListMouseEvent(const QMouseEvent& mouse) {
 
 bool TBrickForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  // The name of the file just exported stays until the person does something.
+  if (writtenFileShown_->isActive() &&
+      (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+    writtenFileShown_->stop();
+    MessagePanel->hide();
+  }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     if (const auto* window = qobject_cast<QWindow*>(watched))
       KeyEvent(window, *static_cast<QKeyEvent*>(event));
@@ -456,6 +575,7 @@ void TBrickForm::closeEvent(QCloseEvent* event) {
   if (height() <= 10 || isMinimized()) {
     event->accept();
     SaveSettings(false);
+    closedAndSaved_ = true;
     // FormClose
     delete CalcForm;
     CalcForm = nullptr;
@@ -489,6 +609,15 @@ QTime TBrickForm::RxClock1GetTime() const {
   return QTime(time->hour, time->minute, time->second);
 }
 
+void TBrickForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager has put its frame around the window (or changed it): only now is the
+  // whole frame known, title bar included, and only now can it be kept on the screen.
+  if (!shownOnce_ || closing_ || frameGeometry().size() == placedFrameSize_) return;
+  placedFrameSize_ = frameGeometry().size();
+  KeepFrameReachable(*this);
+}
+
 void TBrickForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // The picture is stretched to the client area, squeezed while the window closes.
@@ -508,6 +637,8 @@ void TBrickForm::ShowMessage(const std::string& text) {
 }
 
 void TBrickForm::ShowWaitBox(const std::string& text) {
+  writtenFileShown_->stop();
+  MessageLabel->setToolTip(QString());
   MessageLabel->setText(FromCp1252(text));
   MessagePanel->raise();
   MessagePanel->show();

@@ -2,11 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QPersistentModelIndex>
-#include <QSet>
 #include <QTime>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@
 #include "import/message_list.h"
 #include "shell/file_locations.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QKeyEvent;
 class QMouseEvent;
+class QMoveEvent;
 class QWindow;
 class QLabel;
 class QListWidget;
@@ -68,6 +72,18 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   MessageList& Messages() { return messages_; }
   ContactList& Contacts() { return contacts_; }
 
+  // The folder given on the command line: it goes into the Setup field once the settings are
+  // restored, as if typed, and is stored at the end as usual.
+  void SetFolderArgument(const std::string& folder);
+  // A second copy was started for the same settings: the window comes to the front, and the
+  // folder that copy was given (when not empty) goes into the Setup field.
+  void LaterCopyStarted(const std::string& folder);
+  // Ends the program at once, as when the session ends: the settings are saved first.
+  void EndAtOnce();
+  // Saves the settings unless the window's own close has saved them already: the session is
+  // ending, or the program is asked to quit from outside its window.
+  void SaveForSessionEnd();
+
   // Event handlers, by the controls and events they serve.
   void SMSBtnClick();
   void CalcBtnClick(Page page);
@@ -93,7 +109,10 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -104,6 +123,9 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   QWidget* BuildSetupSheet();
   void FormShow();
   void SelectPage(Page page);
+  // A folder from outside the window (dropped, or handed over by a second copy) for the Setup
+  // field; refused with a beep while a command runs.
+  void TakeFolder(const std::string& folder);
 
   // The frame of every command button: refused while busy, then the action of the page.
   void RunCommand(int button);
@@ -133,6 +155,9 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   // What the export asks of the window (the wait box is shared with the import).
   bool AskOverwrite(const std::string& title, const std::string& question) override;
   void PauseProcessingMessages() override;
+  void FileWritten(const std::filesystem::path& path) override;
+  // After an export: the wait box names the file written until a click or a key, or a while.
+  void ShowWrittenFile(const QString& path);
 
   UserDialogs& dialogs_;
   FileLocations locations_;
@@ -142,8 +167,15 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   bool skipNextKeyUp_ = false;
   bool closing_ = false;
   bool shownOnce_ = false;
-  // Keys pressed in a box (message box, input box, folder dialog) and not yet released.
-  QSet<int> boxKeys_;
+  bool closedAndSaved_ = false;  // the accepted close has saved the settings
+  QSize placedFrameSize_;        // the frame's size when it was last kept on the screen
+  std::optional<std::string> folderArgument_;
+  // Where the press of Enter that is down now began: only one in the active window is command 1.
+  enum class EnterPress { None, Here, Elsewhere };
+  EnterPress enterPress_ = EnterPress::None;
+  // A release of Enter pressed here runs command 1 once it is sure not to be half an auto-repeat.
+  QTimer* enterRelease_ = nullptr;
+  quint64 enterReleasedAt_ = 0;  // the system's time stamp of the last release of Enter
   // The caption pressed on while its item was selected already; the editor opens after the
   // double-click time unless a double click comes first.
   QPersistentModelIndex captionPress_;
@@ -152,7 +184,9 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   int sortOption_ = 1;
   int exportOption_ = 1;
   QElapsedTimer waitBoxPainted_;  // during an import: when the wait box was last let paint
-  std::string importedFolder_;    // what the listed messages were imported from
+  std::optional<std::filesystem::path> writtenFile_;  // by the export that runs
+  QTimer* writtenFileShown_ = nullptr;                // hides the wait box naming it
+  std::string importedFolder_;                        // what the listed messages were imported from
 
   MessageList messages_;
   ContactList contacts_;

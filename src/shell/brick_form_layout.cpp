@@ -1,5 +1,6 @@
 // The window's controls at the places the phone picture has for them.
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "shell/artwork/artwork.h"
 #include "shell/brick_form.h"
 #include "shell/clickable_label.h"
+#include "shell/folder_path.h"
 #include "shell/sms_list_model.h"
 #include "shell/widgets/analog_clock.h"
 #include "shell/widgets/calculator.h"
@@ -84,6 +86,21 @@ QWidget* Sheet(const char* name, const QString& title, int barLeft = 0, int titl
   bar->setTitle(title);
   if (titleLeft >= 0) bar->setTitleLeft(titleLeft - barLeft);
   return sheet;
+}
+
+// A folder shown in full on two lines at most: the text may wrap after any separator and shrinks
+// until it fits.
+void PlaceFolderLink(QWidget* sheet, const char* name, const QString& caption,
+                     const QString& folder, int top) {
+  auto* link = Place(new LinkLabel(sheet), name, 8, top, 250, 24);
+  const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+  link->setText(caption + BreakablePath(shown));
+  link->setWordWrap(true);
+  link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  link->setFont(FontThatFits(link->font(), link->text(), link->contentsRect(),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 6));
+  link->setToolTip(shown);
+  link->setUrl(QUrl::fromLocalFile(folder));
 }
 
 }  // namespace
@@ -237,6 +254,7 @@ QWidget* TBrickForm::BuildSmsSheet() {
           [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
             // A key ended the edit (Enter, Tab, Escape): its release is not a command.
             if (hint != QAbstractItemDelegate::NoHint && !busy_) skipNextKeyUp_ = true;
+            if (enterPress_ == EnterPress::Here) enterPress_ = EnterPress::Elsewhere;
           });
   SMSList->setFont(Font("Verdana", 11));
   SMSList->header()->resizeSection(SmsListModel::kTimeColumn, 150);
@@ -252,6 +270,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
     SMSListChange();
   });
   connect(smsListModel_, &QAbstractItemModel::dataChanged, this, &TBrickForm::SMSListChange);
+  // A re-sort moves the selected item: the count line shows its new place.
+  connect(smsListModel_, &QAbstractItemModel::layoutChanged, this, &TBrickForm::SMSListChange);
   connect(smsListModel_, &SmsListModel::bulkUpdateBegun, SMSList,
           [this] { SMSList->setUpdatesEnabled(false); });
   connect(smsListModel_, &SmsListModel::bulkUpdateEnded, SMSList,
@@ -271,6 +291,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
   Memo1 = Place(new QPlainTextEdit(sheet), "Memo1", 176, 40, 248, 97);
   Memo1->setFont(Font("Verdana", 12));
   Memo1->setFrameShape(QFrame::NoFrame);
+  // The text is read, not written: Tab and Shift+Tab move on.
+  Memo1->setTabChangesFocus(true);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setMouseTracking(true);
@@ -297,7 +319,8 @@ QWidget* TBrickForm::BuildSmsSheet() {
                               Qt::black, Qt::white);
   // The substitute font is wider than a narrow bitmap font; one pixel less keeps the colon visible.
   DateTimeLabel->setFont(Font("MS Sans Serif", 10, true));
-  VDateLabel = shadowLabel("VDateLabel", QString(), 252, 24, 137, Qt::black, Qt::white);
+  // Ends 4 pixels left of the analog clock (387), which it would otherwise touch.
+  VDateLabel = shadowLabel("VDateLabel", QString(), 252, 24, 131, Qt::black, Qt::white);
   SMSkindImage = Place(new QLabel(sheet), "SMSkindImage", 174, 5, 16, 16);
 
   // The options panel: sort orders or export formats, as the last command button asked.
@@ -354,14 +377,15 @@ QWidget* TBrickForm::BuildAboutSheet() {
   mail->setUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kSupportAddress)));
   VersionLabel = PlaceLabel(sheet, "VersionLabel", QString::fromLatin1(kVersionText), 8, 84, 250,
                             13, Font("Verdana", 11));
-  // Where an installed program's exports go, so that the user can find them.
-  auto* exports = PlaceLabel(sheet, "AboutLine5", QString(), 8, 100, 250, 13, Font("Verdana", 11));
-  exports->setText(exports->fontMetrics().elidedText(ExportFolderNote(locations_), Qt::ElideMiddle,
-                                                     exports->width()));
-  if (!locations_.portable) exports->setToolTip(locations_.exportFolder);
   auto* red =
       PlaceLabel(sheet, "AboutLine6", QString(), 176, 116, 80, 13, Font("Verdana", 11, true));
   SetTextColour(red, Qt::red);
+  red->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Where the files go, in full, so that the user can find them; a click opens the folder.
+  PlaceFolderLink(sheet, "ExportFolderLink", QStringLiteral("Exports: "), locations_.exportFolder,
+                  100);
+  PlaceFolderLink(sheet, "SettingsFolderLink", QStringLiteral("Settings: "), locations_.dataFolder,
+                  124);
   auto* picture = Place(new QLabel(sheet), "AboutImage", 260, 28, 169, 125);
   picture->setPixmap(AboutPicture());
   return sheet;

@@ -13,15 +13,13 @@ QString WithSlash(const QString& folder) {
   return path;
 }
 
+// An installed program lies in the bin folder of an install prefix whose share folder has one of
+// its own (placed there by the install rules and the package). The write bit decides nothing: root
+// may write anywhere, and a portable copy on a read-only medium is still portable.
 bool IsInstallFolder(const QString& folder) {
-#ifdef MERVATIL_INSTALL_BINDIR
-  // Also for root, who may write anywhere: nothing of the user's belongs in the system's folders.
-  return QFileInfo(folder).canonicalFilePath() ==
-         QFileInfo(QStringLiteral(MERVATIL_INSTALL_BINDIR)).canonicalFilePath();
-#else
-  (void)folder;
-  return false;
-#endif
+  const QDir bin(folder);
+  return bin.dirName() == QLatin1String("bin") &&
+         QFileInfo(bin.filePath(QStringLiteral("../share/mervatil"))).isDir();
 }
 
 }  // namespace
@@ -34,31 +32,15 @@ FileLocations FileLocations::Portable(const QString& programFolder) {
 FileLocations FileLocations::UserFolders() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(data);
+  // Created when missing: exports that went to the data folder once and to the documents folder
+  // later would split one archive between two places.
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const bool haveDocuments = !documents.isEmpty() && QFileInfo(documents).isDir();
+  const bool haveDocuments = !documents.isEmpty() && QDir().mkpath(documents);
   return {WithSlash(data), WithSlash(haveDocuments ? documents : data), false};
 }
 
 FileLocations FileLocations::ForProgram(const QString& programFolder) {
-  if (FolderWritable(programFolder) && !IsInstallFolder(programFolder))
-    return Portable(programFolder);
-  return UserFolders();
-}
-
-QString ExportFolderNote(const FileLocations& locations) {
-  if (locations.portable) return QString();
-  QString folder = QDir::cleanPath(locations.exportFolder);
-  const QString home = QDir::cleanPath(QDir::homePath());
-  if (folder == home || folder.startsWith(home + QLatin1Char('/')))
-    folder = QLatin1Char('~') + folder.mid(home.size());
-  return QStringLiteral("Exports go to ") + folder;
-}
-
-bool FolderWritable(const QString& folder) {
-  const QFileInfo info(folder);
-  // The mode bits count too: root may write anywhere, yet a folder made read-only is meant so.
-  constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-  return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
+  return IsInstallFolder(programFolder) ? UserFolders() : Portable(programFolder);
 }
 
 }  // namespace mervatil

@@ -4,9 +4,9 @@
 
 namespace mervatil {
 
-// Where the program keeps the files it writes. A copied or unpacked program keeps them all
-// beside itself, so it can be carried around on a stick; an installed program cannot write
-// there and keeps them in the user's own folders instead.
+// Where the program keeps the files it writes. A copied or unpacked program (a portable copy, a
+// build) keeps them all beside itself, so it can be carried around on a stick; an installed
+// program never writes into its bin folder and keeps them in the user's own folders instead.
 struct FileLocations {
   // The settings file, the import log and the history file; ends with '/'.
   QString dataFolder;
@@ -17,19 +17,12 @@ struct FileLocations {
 
   // Everything in programFolder.
   static FileLocations Portable(const QString& programFolder);
-  // The user's data folder (created when missing) and documents folder, or the data folder
-  // where there is no documents folder. Needs the application name set.
+  // The user's data folder and documents folder, both created when missing; the data folder
+  // takes the exports too when there can be no documents folder. Needs the application name set.
   static FileLocations UserFolders();
-  // The choice made once at start-up: Portable when the program may write into its folder and
-  // it is not the folder the program was built to be installed into.
+  // The choice made once at start-up: UserFolders for a program that lies in the bin folder of an
+  // install prefix (a "share/mervatil" folder beside it), Portable for any other.
   static FileLocations ForProgram(const QString& programFolder);
 };
-
-// What the About page tells of where the exports go: nothing for a portable program, whose
-// exports lie beside it, otherwise the folder, with the home folder as "~".
-QString ExportFolderNote(const FileLocations& locations);
-
-// Whether the program may create files in folder.
-bool FolderWritable(const QString& folder);
 
 }  // namespace mervatil

@@ -1,6 +1,7 @@
 #include "shell/folder_path.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QVariant>
 
 #include "shell/text_conversion.h"
@@ -27,6 +28,12 @@ std::string FolderPath(const DirectoryEdit& field) {
     return field.property(kBytes).toByteArray().toStdString();
   }
   return ToNativePath(field.text());
+}
+
+QString BreakablePath(const QString& path) {
+  QString breakable = QDir::toNativeSeparators(path);
+  breakable.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+  return breakable;
 }
 
 }  // namespace mervatil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 namespace mervatil {
@@ -12,5 +13,9 @@ class DirectoryEdit;
 // the text typed is the path.
 void SetFolderPath(DirectoryEdit& field, const std::string& path);
 std::string FolderPath(const DirectoryEdit& field);
+
+// A path for showing in full in a narrow box: native separators, each followed by a zero-width
+// space, so that the text may wrap after any of them.
+QString BreakablePath(const QString& path);
 
 }  // namespace mervatil

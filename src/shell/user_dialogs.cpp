@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <stdexcept>
 
 #include "shell/about_info.h"
 
@@ -77,11 +78,16 @@ bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QStrin
   ButtonsOnlyBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName(QStringLiteral("YesNoBox"));
   box.setDefaultButton(QMessageBox::Yes);
-  box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
+  // A title and nothing else: no close, minimise or maximise button that would do nothing.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   for (;;) {
     box.exec();
     if (box.clickedButton() == box.button(QMessageBox::Yes)) return true;
     if (box.clickedButton() == box.button(QMessageBox::No)) return false;
+    // Still open, unanswered: the program is ending and every event loop stops at once. Neither
+    // answer was given, so neither is acted on.
+    if (box.isVisible())
+      throw std::runtime_error("The program is ending: the question was not answered.");
   }
 }
 

@@ -74,4 +74,10 @@ void PlaceFrame(QWidget& window, const WindowPlacement& placement) {
   if (QWindow* handle = window.windowHandle()) handle->setFramePosition(position);
 }
 
+void KeepFrameReachable(QWidget& window) {
+  const WindowPlacement frame = FramePlacement(window);
+  const WindowPlacement pulled = PullIntoView(frame, AvailableAreas());
+  if (pulled.left != frame.left || pulled.top != frame.top) PlaceFrame(window, pulled);
+}
+
 }  // namespace mervatil

@@ -39,6 +39,8 @@ class RecordingUi : public ExportUi {
     return overwrite;
   }
   void PauseProcessingMessages() override { calls.push_back("pause"); }
+  std::vector<std::filesystem::path> written;
+  void FileWritten(const std::filesystem::path& path) override { written.push_back(path); }
 };
 
 class ExportRunTest : public ::testing::Test {
@@ -106,6 +108,18 @@ TEST_F(ExportRunTest, HtmlAndRtfAreWrittenWithTheirOwnWaitTexts) {
     EXPECT_EQ(document.rfind(c.start, 0), 0u) << document;
     EXPECT_NE(document.find("/media/Mail"), std::string::npos);
   }
+}
+
+// So that the window can say where the export went; a document left alone was not written.
+TEST_F(ExportRunTest, TellsWhichFileWasWritten) {
+  ExportMessages(list_, OptionOf(ExportFormat::Text), folder_.path(), "/media/Mail", ui_);
+  ui_.overwrite = false;
+  ExportMessages(list_, OptionOf(ExportFormat::Text), folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Rtf), folder_.path(), "/media/Mail", ui_);
+  ExportMessages(list_, OptionOf(ExportFormat::Rtf), folder_.path(), "/media/Mail", ui_);
+  EXPECT_EQ(ui_.written,
+            (std::vector<std::filesystem::path>{folder_ / "messages.txt", folder_ / "messages.txt",
+                                                folder_ / "messages.rtf"}));
 }
 
 TEST_F(ExportRunTest, AnExistingDocumentIsReplacedOnYesAndLeftAloneOnNo) {

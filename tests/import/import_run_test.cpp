@@ -187,15 +187,33 @@ TEST_F(ImportRunTest, WrongFolderIsRefusedAndChangesNothing) {
   EXPECT_EQ(LogLines(), lines);
 }
 
+// A card reader removed, a share gone: the messages listed from it and their log stay.
 TEST_F(ImportRunTest, FolderTextsThatNameNoFolderOrEndInASeparator) {
   Write({At("F/1", Sms(Direction::Sent, "+49123", "Hi"))});
   ASSERT_TRUE(Import(mail_.string() + "/"));
   EXPECT_EQ(list_.Count(), 1u);
-  // "\Mail" anywhere is accepted; a folder that does not exist walks nothing.
-  ASSERT_TRUE(Import("C:\\Mailbox\\2002"));
-  EXPECT_EQ(list_.Count(), 0u);
-  EXPECT_EQ(ui_.listCaption, "0 SMS");
-  EXPECT_EQ(LogLines(), std::vector<std::string>{});
+  const auto lines = LogLines();
+  ui_.listCaption.clear();
+  // "\Mail" anywhere is accepted, yet a folder that cannot be opened changes nothing.
+  for (const std::string& text :
+       {std::string("C:\\Mailbox\\2002"), (folder_ / "gone" / "Mail").string(),
+        (mail_ / "F" / "1").string()}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(Import(text));
+    ASSERT_FALSE(ui_.messages.empty());
+    const std::string reason = FolderOpenProblem(text).value_or("opened");
+    EXPECT_EQ(ui_.messages.back(), text + ": this folder cannot be opened (" + reason +
+                                       "). The listed messages stay as they are.");
+  }
+  EXPECT_EQ(FolderOpenProblem(folder_.path().string() + "/gone"),
+            std::generic_category().message(ENOENT));
+  EXPECT_EQ(FolderOpenProblem((mail_ / "F" / "1").string()),
+            std::generic_category().message(ENOTDIR));
+  EXPECT_EQ(list_.Count(), 1u);
+  EXPECT_EQ(ui_.viewerCleared, 1);
+  EXPECT_EQ(ui_.listCaption, "");
+  EXPECT_FALSE(ui_.waitBoxShown);
+  EXPECT_EQ(LogLines(), lines);
 }
 
 TEST_F(ImportRunTest, SecondImportStartsFromAnEmptyListAndLog) {

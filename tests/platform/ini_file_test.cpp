@@ -88,6 +88,20 @@ TEST_F(IniReading, FindsValuesByTheProfileRules) {
                                       "Inner", "Twice", "Empty", "Plain"}));
 }
 
+// Old Mac editors end lines in CR alone; a file may mix all three kinds.
+TEST_F(IniReading, TakesCrLfAndCrAlikeAsLineEnds) {
+  Put("[Settings]\rDirEdit_Text=/home/anna/Mail\rSortOptionLabel_Caption=2\r"
+      "[Settings.NumLB_Items]\nCount=2\r\nItem0=1=one\rItem1=2=two\r\r");
+  EXPECT_EQ(ini_.ReadString("Settings", "DirEdit_Text"), "/home/anna/Mail");
+  EXPECT_EQ(ini_.ReadInteger("Settings", "SortOptionLabel_Caption"), 2);
+  EXPECT_EQ(ini_.Keys("Settings.NumLB_Items"),
+            (std::vector<std::string>{"Count", "Item0", "Item1"}));
+  ini_.WriteString("Settings", "SortOptionLabel_Caption", "0");
+  EXPECT_EQ(Bytes(),
+            "[Settings]\r\nDirEdit_Text=/home/anna/Mail\r\nSortOptionLabel_Caption=0\r\n"
+            "[Settings.NumLB_Items]\r\nCount=2\r\nItem0=1=one\r\nItem1=2=two\r\n\r\n");
+}
+
 TEST_F(IniReading, CutsLongValuesTo1023CharactersAfterDroppingQuotes) {
   const std::string long_value(1500, 'x');
   Put("[S]\r\nPlain=" + long_value + "\r\nQuoted=\"" + long_value + "\"\r\n");
@@ -275,12 +289,11 @@ Meaning Interpret(std::string_view line) {
 std::vector<std::string> Split(std::string_view bytes) {
   std::vector<std::string> lines;
   while (!bytes.empty()) {
-    const std::size_t feed = bytes.find('\n');
-    std::string_view line = bytes.substr(0, feed);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (feed == std::string_view::npos) break;
-    bytes.remove_prefix(feed + 1);
+    std::size_t end = bytes.find_first_of("\r\n");
+    lines.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos) break;
+    if (bytes.substr(end, 2) == "\r\n") ++end;
+    bytes.remove_prefix(end + 1);
   }
   return lines;
 }
@@ -389,7 +402,7 @@ TEST(IniText, EndsInTheBytesThatTheCallsOneByOneWouldLeave) {
   for (int round = 0; round < 400; ++round) {
     std::string file;
     const int lineCount = std::uniform_int_distribution<int>(0, 12)(random);
-    for (int i = 0; i < lineCount; ++i) file += pick(fileLines) + (i % 3 ? "\r\n" : "\n");
+    for (int i = 0; i < lineCount; ++i) file += pick(fileLines) + pick({"\r\n", "\n", "\r"});
     if (round % 5 == 0 && !file.empty()) file.pop_back();  // no line end at the end
 
     IniText text(file);

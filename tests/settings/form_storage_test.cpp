@@ -270,19 +270,44 @@ TEST_F(FormRestoring, TakesValuesAsTheWindowWouldHaveThem) {
       "SortOptionLabel_Caption=\r\n"
       "[Settings.NumLB_Items]\r\n"
       "Count= \x01"
-      "3 \r\n"
+      "2 \r\n"
       "Item0=a\r\n"
       "Item2=c\r\n");
+  // Within Count a missing item is an empty line; the item beyond it is kept as well.
   EXPECT_EQ(Restored(),
             (StoredProperties{"padded in quotes", {"a", "", "c"}, 0, "present export", ""}));
 }
 
-TEST_F(FormRestoring, ADamagedCountNeitherHangsNorExhaustsMemory) {
-  Put("[Settings.NumLB_Items]\r\nCount=2000000000\r\nItem0=a\r\n");
-  const StoredProperties restored = Restored();
-  ASSERT_FALSE(restored.contactLines.empty());
-  EXPECT_EQ(restored.contactLines.front(), "a");
-  EXPECT_LE(restored.contactLines.size(), 1002u);
+// Whatever Count says, every item in the file comes back and no item that is not there: the save
+// at the end writes the section anew from what was read.
+TEST_F(FormRestoring, ADamagedCountLosesNoContactAndAddsNone) {
+  struct Case {
+    const char* name;
+    std::string items;
+    std::vector<std::string> expected;
+  };
+  const std::string two = "Item0=1=one\r\nItem1=2=two\r\n";
+  const std::vector<std::string> both = {"1=one", "2=two"};
+  for (const Case& c : {
+           Case{"no count", two, both},
+           Case{"count no number", "Count=x\r\n" + two, both},
+           Case{"count zero", "Count=0\r\n" + two, both},
+           Case{"count negative", "Count=-5\r\n" + two, both},
+           Case{"count beyond int", "Count=2147483648\r\n" + two, both},
+           Case{"count largest int", "Count=2147483647\r\n" + two, both},
+           Case{"count beyond the items", "Count=3\r\nItem0=a\r\nItem2=c\r\n", {"a", "c"}},
+           Case{"count below the items", "Count=1\r\n" + two, both},
+           Case{"items out of order and in other capitals",
+                "Count=x\r\nITEM10=ten\r\nitem2=two\r\nItem02=zero two\r\n",
+                {"zero two", "two", "ten"}},
+       }) {
+    SCOPED_TRACE(c.name);
+    Put("[Settings.NumLB_Items]\r\n" + c.items);
+    const StoredProperties restored = Restored();
+    EXPECT_EQ(restored.contactLines, c.expected);
+    Save(restored);
+    EXPECT_EQ(Restored().contactLines, c.expected);
+  }
 }
 
 TEST_F(FormRestoring, KeepsPresentValuesForWhatIsNotStored) {
@@ -291,10 +316,8 @@ TEST_F(FormRestoring, KeepsPresentValuesForWhatIsNotStored) {
     const char* contactSection;
   };
   for (const Case& c :
-       {Case{"no list", ""}, Case{"no count", "[Settings.NumLB_Items]\r\nItem0=a\r\n"},
-        Case{"count no number", "[Settings.NumLB_Items]\r\nCount=x\r\nItem0=a\r\n"},
-        Case{"count zero", "[Settings.NumLB_Items]\r\nCount=0\r\nItem0=a\r\n"},
-        Case{"count negative", "[Settings.NumLB_Items]\r\nCount=-1\r\nItem0=a\r\n"}}) {
+       {Case{"no list", ""}, Case{"no items", "[Settings.NumLB_Items]\r\nCount=3\r\n"},
+        Case{"count negative, no items", "[Settings.NumLB_Items]\r\nCount=-1\r\n"}}) {
     SCOPED_TRACE(c.name);
     Put(std::string("[Settings]\r\nFlags=0\r\n") + c.contactSection);
     EXPECT_EQ(Restored(), PresentProperties());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "temp_folder.h"
@@ -76,7 +77,7 @@ std::string Joined(std::size_t lineCount) {
   return bytes;
 }
 
-TEST(HistoryFile, WritesTheWholeHistoryAndShowsTheVersionAfterItsLine) {
+TEST(HistoryFile, WritesTheWholeHistoryAndShowsTheVersionOnceItIsWritten) {
   ASSERT_EQ(kExpectedLines.size(), 45u);
   testing::TempFolder temp;
   const fs::path path = temp / "history.txt";
@@ -85,10 +86,37 @@ TEST(HistoryFile, WritesTheWholeHistoryAndShowsTheVersionAfterItsLine) {
   int calls = 0;
   WriteHistoryFile(path, kAddress, [&] {
     ++calls;
-    EXPECT_EQ(ReadFileBytes(path), Joined(4));
+    EXPECT_EQ(ReadFileBytes(path), Joined(45));
   });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ReadFileBytes(path), Joined(45));
+}
+
+// On a full disk the file is not left empty or cut short; an empty one is written again.
+TEST(HistoryFile, IsWrittenWholeOrNotAtAllAndAgainWhenEmpty) {
+  testing::TempFolder temp;
+  const fs::path path = temp / "history.txt";
+  EXPECT_TRUE(HistoryFileWanted(path));
+  std::ofstream(path, std::ios::binary).close();
+  EXPECT_TRUE(HistoryFileWanted(path));
+
+  const std::string report = testing::RunWithFileSizeLimit(1000, [&] {
+    try {
+      WriteHistoryFile(path, kAddress, [] {});
+      return std::string("written");
+    } catch (const IoError& error) {
+      return error.path();
+    }
+  });
+  EXPECT_EQ(report, path.string());
+  EXPECT_EQ(ReadFileBytes(path), "");
+  EXPECT_TRUE(HistoryFileWanted(path));
+
+  WriteHistoryFile(path, kAddress, [] {});
+  EXPECT_FALSE(HistoryFileWanted(path));
+  // What the user wrote into it stays.
+  std::ofstream(path, std::ios::binary) << "my notes";
+  EXPECT_FALSE(HistoryFileWanted(path));
 }
 
 TEST(HistoryFile, ThrowsIoErrorNamingAFileItCannotCreate) {

@@ -23,7 +23,8 @@ std::string Corner(const WindowPlacement& p) {
          std::to_string(p.right - p.left) + "x" + std::to_string(p.bottom - p.top);
 }
 
-TEST(PullIntoView, BringsAWindowWhollyOffTheScreensBackAndLeavesAnOverlappingOneAlone) {
+// The whole frame, title bar included, must be on the screens: whatever is not is out of reach.
+TEST(PullIntoView, MovesAFrameJustEnoughToBeWhollyOnTheScreens) {
   // A 1024 x 768 screen whose panel takes the bottom 32 rows, and a second one to its right.
   const std::vector<ScreenArea> one = {{0, 0, 1024, 736}};
   const std::vector<ScreenArea> two = {{0, 0, 1024, 736}, {1024, 0, 1280, 1024}};
@@ -35,16 +36,22 @@ TEST(PullIntoView, BringsAWindowWhollyOffTheScreensBackAndLeavesAnOverlappingOne
   };
   const std::vector<Case> cases = {
       {"inside", Frame(238, 163), one, "238,163 642x285"},
-      {"partly off the right edge", Frame(1000, 100), one, "1000,100 642x285"},
-      {"partly above the top", Frame(10, -200), one, "10,-200 642x285"},
+      {"touching the edges", Frame(382, 451), one, "382,451 642x285"},
+      {"partly off the right edge", Frame(1000, 100), one, "382,100 642x285"},
+      {"partly above the top", Frame(10, -200), one, "10,0 642x285"},
+      {"partly under the panel", Frame(10, 500), one, "10,451 642x285"},
       {"saved on a larger screen", Frame(1200, 800), one, "382,451 642x285"},
       {"far up left", Frame(-900, -500), one, "0,0 642x285"},
       {"far right", Frame(2147483000, 5, 640, 264), one, "384,5 640x264"},
       {"far down", Frame(100, 2000000000), one, "100,451 642x285"},
       {"just left of the screen", Frame(-642, 100), one, "0,100 642x285"},
       {"on the second screen", Frame(1500, 700), two, "1500,700 642x285"},
+      {"across both screens", Frame(900, 100), two, "900,100 642x285"},
+      {"across both, below the first's panel", Frame(900, 600), two, "1024,600 642x285"},
       {"below the second screen", Frame(1500, 1500), two, "1500,739 642x285"},
       {"larger than the screen", Frame(-3000, 0, 2000, 1000), one, "0,0 2000x1000"},
+      // Three device pixels to one: the design position 238,163 on a 1920 x 1080 screen.
+      {"three times as dense", Frame(714, 489, 1926, 801), {{0, 0, 1920, 1050}}, "0,249 1926x801"},
       {"no screens known", Frame(-900, -500), {}, "-900,-500 642x285"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,9 @@
+#include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStackedWidget>
 #include <QtTest>
 #include <memory>
@@ -52,6 +55,28 @@ class BrickFormTest : public QObject {
   }
 
   static void CloseAtOnce(TBrickForm& form) { form.GlassButton2Click(); }
+
+  // A key as a window receives it; repeat marks it as the system marks an auto-repeat.
+  static void Key(QWindow* window, QEvent::Type type, bool repeat = false, quint64 time = 0) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    key.setTimestamp(time);
+    QCoreApplication::sendEvent(window, &key);
+  }
+  // Past the wait of a release for the press of an auto-repeat pair.
+  static void Settle() { QTest::qWait(100); }
+  static void PressEnter(QWindow* window) {
+    Key(window, QEvent::KeyPress);
+    Key(window, QEvent::KeyRelease);
+    Settle();
+  }
+
+  std::unique_ptr<TBrickForm> StartOnSmsWithWrongFolder() {
+    auto form = Start();
+    if (!QTest::qWaitForWindowActive(form.get())) qFatal("window not active");
+    Child<DirectoryEdit>(*form, "DirEdit")->setText("/tmp/nothing");
+    form->SMSBtnClick();
+    return form;
+  }
 
  private slots:
   void init() {
@@ -132,15 +157,75 @@ class BrickFormTest : public QObject {
 
   void enterActsAsTheFirstCommandButton() {
     auto form = Start();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     Child<DirectoryEdit>(*form, "DirEdit")->setText("/tmp/nothing");
-    QTest::keyRelease(form->windowHandle(), Qt::Key_Return);
+    PressEnter(form->windowHandle());
     QCOMPARE(dialogs_.messages.size(), 0);  // on the Setup page Enter does nothing
     QCOMPARE(form->CommandMode(), 1);
     Click(*form, "SMSBtn");
-    QTest::keyRelease(form->windowHandle(), Qt::Key_Return);
+    PressEnter(form->windowHandle());
     QCOMPARE(dialogs_.messages,
              QStringList({"/tmp/nothing: this seems to be the wrong folder. Please go to setup "
                           "again."}));
+  }
+
+  // Held down, Enter repeats as releases and presses that the system does not always mark as
+  // repeats: the command runs once, at the real release.
+  void aHeldEnterRunsTheCommandOnceWhenLetGo() {
+    auto form = StartOnSmsWithWrongFolder();
+    QWindow* window = form->windowHandle();
+    Key(window, QEvent::KeyPress);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      Key(window, QEvent::KeyRelease, true);
+      Key(window, QEvent::KeyPress, true);
+    }
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      Key(window, QEvent::KeyRelease);
+      Key(window, QEvent::KeyPress);
+      QTest::qWait(5);
+    }
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 0);
+    Key(window, QEvent::KeyRelease);
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 1);
+  }
+
+  // Pressed in a box (or an editor) that then closed, or while the window was not active, the
+  // key's repeats and its release reach the window: none of them is a command.
+  void enterPressedElsewhereIsNoCommand() {
+    auto form = StartOnSmsWithWrongFolder();
+    QWidget box;
+    box.show();
+    Key(box.windowHandle(), QEvent::KeyPress);
+    box.hide();
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      Key(form->windowHandle(), QEvent::KeyRelease);
+      Key(form->windowHandle(), QEvent::KeyPress);
+      QTest::qWait(5);
+    }
+    Key(form->windowHandle(), QEvent::KeyRelease);
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 0);
+    // The press of a pair that comes late (a busy machine) still bears its release's time.
+    Key(box.windowHandle(), QEvent::KeyPress, false, 1000);
+    Key(form->windowHandle(), QEvent::KeyRelease, false, 2000);
+    Settle();
+    Key(form->windowHandle(), QEvent::KeyPress, false, 2000);
+    Key(form->windowHandle(), QEvent::KeyRelease, false, 3000);
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 0);
+    // The next Enter is a command again.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    PressEnter(form->windowHandle());
+    QCOMPARE(dialogs_.messages.size(), 1);
+
+    // An auto-repeated press alone starts nothing either.
+    Key(form->windowHandle(), QEvent::KeyPress, true);
+    Key(form->windowHandle(), QEvent::KeyRelease);
+    Settle();
+    QCOMPARE(dialogs_.messages.size(), 1);
   }
 
   void enterThatConfirmsABoxDoesNotRunTheCommandAgain() {
@@ -150,19 +235,87 @@ class BrickFormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Child<DirectoryEdit>(form, "DirEdit")->setText("/tmp/nothing");
     form.SMSBtnClick();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     // Enter goes down in the box, which closes at once, and comes up over the window.
     testing::BoxDriver driver(
         [](QWidget* box) { QTest::keyPress(box->windowHandle(), Qt::Key_Return); });
-    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(driver.boxes, 1);
-    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
+    PressEnter(form.windowHandle());
+    QTRY_COMPARE(driver.boxes, 1);
+    Key(form.windowHandle(), QEvent::KeyRelease);
+    Settle();
     QCOMPARE(driver.boxes, 1);
     QVERIFY(!form.SkipNextKeyUp());
     // The next Enter is a command again.
-    QTest::keyPress(form.windowHandle(), Qt::Key_Return);
-    QTest::keyRelease(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(driver.boxes, 2);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    PressEnter(form.windowHandle());
+    QTRY_COMPARE(driver.boxes, 2);
     CloseAtOnce(form);
+  }
+
+  void ctrlQEndsLikeTheLatch() {
+    auto form = Start();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(form->Closing());
+    QVERIFY(!Child<QWidget>(*form, "GlassButton1")->isEnabled());
+  }
+
+  // From the command line, a file manager or a second copy: the folder goes into the Setup
+  // field as if typed, and is stored at the end.
+  void aFolderFromOutsideGoesIntoTheSetupField() {
+    {
+      auto form = Start();
+      Child<DirectoryEdit>(*form, "DirEdit")->setText("/old/Mail");
+      CloseAtOnce(*form);
+    }
+    auto form = std::make_unique<TBrickForm>(ProgramFolder(), dialogs_);
+    form->SetFolderArgument("/media/card/Mail");
+    form->show();
+    auto* field = Child<DirectoryEdit>(*form, "DirEdit");
+    QCOMPARE(field->text(), QString("/media/card/Mail"));
+
+    const auto drag = [&](const QString& path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(form.get(), &enter);
+      if (!enter.isAccepted()) return false;
+      QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(form.get(), &drop);
+      return true;
+    };
+    form->SMSBtnClick();
+    const QString mail = ProgramFolder() + "/Mail";
+    QVERIFY(QDir().mkpath(mail));
+    QVERIFY(drag(mail));
+    QCOMPARE(field->text(), mail);
+    QCOMPARE(form->ActivePage(), Page::Setup);
+    // A file is not taken.
+    QVERIFY(!drag(ProgramFolder() + "/HISTORY.TXT"));
+    QCOMPARE(field->text(), mail);
+
+    form->SMSBtnClick();
+    form->LaterCopyStarted("/media/other/Mail");
+    QCOMPARE(field->text(), QString("/media/other/Mail"));
+    QCOMPARE(form->ActivePage(), Page::Setup);
+    form->LaterCopyStarted("");
+    QCOMPARE(field->text(), QString("/media/other/Mail"));
+    CloseAtOnce(*form);
+    QFile ini(ProgramFolder() + "/ZIR_9210.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("DirEdit_Text=/media/other/Mail\r\n"));
+  }
+
+  // The session ends or the program is told to quit: the settings are saved as at a close.
+  void theSessionsEndSavesTheSettings() {
+    auto form = Start();
+    Child<DirectoryEdit>(*form, "DirEdit")->setText("/media/card/Mail");
+    form->SaveForSessionEnd();
+    QFile ini(ProgramFolder() + "/ZIR_9210.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("DirEdit_Text=/media/card/Mail\r\n"));
+    CloseAtOnce(*form);
   }
 
   void commandLabelPanelHidesOverItsLabels() {

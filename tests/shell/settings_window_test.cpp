@@ -71,8 +71,28 @@ class SettingsWindowTest : public QObject {
     }
   }
 
+  // The design position at three device pixels to one (in the scaled run) would put the command
+  // keys past the screen's right edge: the whole frame comes onto the screen.
+  void aFirstStartKeepsTheWholeWindowOnTheScreen() {
+    auto form = Start();
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QString("frame %1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+    for (const char* name : {"GlassButton1", "SetupBtn", "AboutBtn", "CBA1", "CBA4"}) {
+      const auto* control = form->findChild<QWidget*>(name);
+      QVERIFY2(screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())), name);
+    }
+    End(form);
+  }
+
+  // Also a window partly on the screen: what is off it cannot be reached.
   void aPositionOffTheScreensIsPulledIntoView() {
-    for (const char* stored : {"1200,800", "-900,-500", "2147483000,5", "5,-2147483000"}) {
+    for (const char* stored :
+         {"3000,1800", "-900,-500", "2147483000,5", "5,-2147483000", "2300,100", "10,1500"}) {
       PutSettings(std::string("NormPos=") + stored + ",0,0\r\n");
       auto form = Start();
       const QRect frame = form->frameGeometry();
@@ -84,20 +104,24 @@ class SettingsWindowTest : public QObject {
                                 .arg(frame.width())
                                 .arg(frame.height());
       QVERIFY2(screen.intersects(frame), qPrintable(where));
-      // Where the window fits the screen, it is wholly on it.
-      if (frame.width() <= screen.width() && frame.height() <= screen.height())
+      // Where the window fits the screen, it is wholly on it; else its top left is.
+      if (frame.width() <= screen.width() && frame.height() <= screen.height()) {
         QVERIFY2(screen.contains(frame), qPrintable(where));
+      } else {
+        QVERIFY2(screen.contains(frame.topLeft()), qPrintable(where));
+      }
       End(form);
     }
   }
 
-  // The screen as the system counts it: Qt's offscreen screen is 800 x 800 at 96 pixels per
+  // The screen as the system counts it: the offscreen screen of the test's run is 2400 x 1600
+  // (offscreen_screen.json) at 96 pixels per
   // inch, whatever Qt scales on top.
   void theScreenIsStoredWithItsDevicePixels() {
     auto form = Start();
     End(form);
     QCOMPARE(Ini().ReadString("Settings", "PixelsPerInch"), std::optional<std::string>("96"));
-    QVERIFY2(Ini().ReadString("Settings", "NormPos(800x800)").has_value(),
+    QVERIFY2(Ini().ReadString("Settings", "NormPos(2400x1600)").has_value(),
              Ini().Load().Bytes().c_str());
   }
 

@@ -21,6 +21,7 @@
 #include "mail_tree.h"
 #include "platform/date_time_text.h"
 #include "shell/brick_form.h"
+#include "shell/folder_path.h"
 #include "shell/text_conversion.h"
 #include "shell/widgets/directory_edit.h"
 #include "shell/widgets/fit_label.h"
@@ -249,7 +250,7 @@ class SmsPagesTest : public QObject {
     QCOMPARE(Captions(), QStringList({"0171", "Anna", "Anna"}));
     // The release of the Enter key that confirmed the box is ignored.
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
-    QVERIFY(!form_->SkipNextKeyUp());
+    QTRY_VERIFY(!form_->SkipNextKeyUp());
     QCOMPARE(dialogs_.messages.size(), 0);
     // A name is not offered as a number.
     ClickRow(1);
@@ -354,6 +355,7 @@ class SmsPagesTest : public QObject {
     QTest::keyPress(form_->windowHandle(), Qt::Key_Return);
     QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QTest::qWait(100);
     QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
     QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Ja"));
     QVERIFY(!form_->SkipNextKeyUp());
@@ -372,6 +374,7 @@ class SmsPagesTest : public QObject {
     Choose(3);
     QCOMPARE(dialogs_.questions.size(), 1);
     QTest::keyRelease(form_->windowHandle(), Qt::Key_Return);
+    QTest::qWait(100);
     QCOMPARE(Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("Hallo \"du\""));
     QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
   }
@@ -399,7 +402,9 @@ class SmsPagesTest : public QObject {
     QStringList overflowing = Overflowing();
     for (const QString& waitText :
          {QString(kLoadingText) + "\r\n10000 SMS",
-          QString("Please wait while SMS messages are exported (TXT)..."), QString("Ready! ")}) {
+          QString("Please wait while SMS messages are exported (TXT)..."), QString("Ready! "),
+          "Saved as\n" +
+              BreakablePath("/home/anna/Dokumente/SMS-Nachrichten 2002 bis 2004/messages.html")}) {
       Child<QLabel>("MessageLabel")->setText(waitText);
       overflowing << Overflowing();
     }
@@ -420,7 +425,12 @@ class SmsPagesTest : public QObject {
     QVERIFY(csv.startsWith("\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"));
     QVERIFY(csv.contains("\"\";\"+49111\";\"07.01.2002\";\"10:15:06\";\"Hallo \"\"du\"\"\"\r\n"));
     QCOMPARE(form_->ExportOption(), 3);
-    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
+    // After the pause of "Ready! " the box says where the file went, until the next click.
+    QCOMPARE(dialogs_.pauses.last(), QString("500 processing"));
+    QCOMPARE(Child<QLabel>("MessageLabel")->text().remove(QChar(0x200B)),
+             "Saved as\n" + Path("messages.csv"));
+    QVERIFY(Child<QWidget>("MessagePanel")->isVisible());
+    QTest::mouseClick(Child<QWidget>("Memo1")->findChild<QWidget*>(), Qt::LeftButton);
     QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
 
     dialogs_.yesNoAnswers = {false};  // No: append
@@ -450,8 +460,7 @@ class SmsPagesTest : public QObject {
     QVERIFY(html.contains("+49111"));
     QVERIFY(html.contains(QString::fromStdString((mail_->path() / "Mail").string()).toUtf8()));
     QCOMPARE(form_->ExportOption(), 1);
-    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
-    QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
+    QVERIFY(Child<QLabel>("MessageLabel")->text().endsWith("messages.html"));
     form_->CBA3Click();
     Choose(2);
     QVERIFY(Read("messages.rtf").startsWith("{\\rtf1\\ansi\\ansicpg1252"));
@@ -468,6 +477,8 @@ class SmsPagesTest : public QObject {
     Choose(1);
     QCOMPARE(dialogs_.questions, QStringList({"Caution!|File exists already!\nOverwrite it?"}));
     QCOMPARE(Read("messages.html"), QByteArray("kept"));
+    // Nothing was written: nothing to name.
+    QCOMPARE(Child<QLabel>("MessageLabel")->text(), QString("Ready! "));
     QVERIFY(!Child<QWidget>("MessagePanel")->isVisible());
     dialogs_.yesNoAnswers = {true};
     form_->CBA3Click();
@@ -543,14 +554,17 @@ class SmsPagesTest : public QObject {
   void editingACaptionInPlaceRenamesAndResorts() {
     Import();
     auto* list = Child<QTreeView>("SMSList");
-    const QModelIndex last = list->model()->index(2, 0);
-    list->setCurrentIndex(last);
-    list->edit(last);
+    const QModelIndex first = list->model()->index(0, 0);
+    list->setCurrentIndex(first);
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+    list->edit(first);
     auto* editor = list->findChild<QLineEdit*>();
     QVERIFY(editor);
     editor->setText("Aaron");
     QTest::keyClick(editor, Qt::Key_Return);  // the editor commits through the event loop
-    QTRY_COMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QTRY_COMPARE(Captions(), QStringList({"+49111", "0171", "Aaron"}));
+    // The count line follows the item to its new place.
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("3 / 3 SMS"));
     // Escape leaves the caption as it was.
     list->edit(list->model()->index(0, 0));
     editor = list->findChild<QLineEdit*>();
@@ -558,7 +572,51 @@ class SmsPagesTest : public QObject {
     editor->setText("Nobody");
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!list->findChild<QLineEdit*>() || !list->findChild<QLineEdit*>()->isVisible());
-    QCOMPARE(Captions(), QStringList({"+49111", "+49111", "Aaron"}));
+    QCOMPARE(Captions(), QStringList({"+49111", "0171", "Aaron"}));
+  }
+
+  // Keyboard only: the options panel takes the focus to its marked option; arrows move between
+  // the options, never the list behind; Space chooses; the focus goes back to the list.
+  void theOptionsPanelIsUsedByKeyboard() {
+    Import();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* list = Child<QTreeView>("SMSList");
+    ClickRow(0);
+    QVERIFY(list->hasFocus());
+    form_->CBA2Click();
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("option1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Child<QWidget>("option2"));
+    QCOMPARE(Child<QLabel>("SMSListCaption")->text(), QString("1 / 3 SMS"));
+    QCOMPARE(form_->SortOption(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!Child<QWidget>("OptionsPanel")->isVisible());
+    QCOMPARE(form_->SortOption(), 2);
+    QVERIFY(list->hasFocus());
+
+    // The message text is read: Tab moves on and leaves it as it was.
+    auto* text = Child<QPlainTextEdit>("Memo1");
+    const QString shown = text->toPlainText();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QVERIFY(!text->hasFocus());
+    QCOMPARE(text->toPlainText(), shown);
+  }
+
+  // The kind picture of the selected message lies under the options panel; the date text keeps
+  // off the analog clock.
+  void theViewerKeepsToItsPlace() {
+    Import();
+    form_->CBA2Click();
+    ClickRow(0);
+    auto* picture = Child<QWidget>("SMSkindImage");
+    const QObjectList stack = picture->parentWidget()->children();
+    QVERIFY(stack.indexOf(picture) < stack.indexOf(Child<QWidget>("OptionsPanel")));
+    QVERIFY(stack.indexOf(picture) >
+            stack.indexOf(picture->parentWidget()->findChild<QWidget*>("TitleBar")));
+    QVERIFY(Child<QWidget>("VDateLabel")->geometry().right() + 2 <
+            Child<QWidget>("RxClock1")->geometry().left());
   }
 
   void theListTellsItsViewOnceAndTheWaitTextCounts() {

@@ -43,9 +43,11 @@ class UserDialogsTest : public QObject {
     QString title;
     bool openAfterEscape = false;
     bool openAfterClose = false;
+    Qt::WindowFlags flags;
     testing::BoxDriver driver([&](QWidget* box) {
       auto* messageBox = qobject_cast<QMessageBox*>(box);
       title = box->windowTitle();
+      flags = box->windowFlags();
       QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
       openAfterEscape = box->isVisible();
       CloseFromTheTitleBar(box);
@@ -63,6 +65,12 @@ class UserDialogsTest : public QObject {
     QVERIFY(openAfterEscape);
     QVERIFY(openAfterClose);
     QCOMPARE(answer, answerYes);
+    // A title bar without buttons that would do nothing.
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (const Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+      QVERIFY(!flags.testFlag(button));
   }
 
   void textBoxStartsWithTheCaretBehindTheText() {
@@ -83,6 +91,16 @@ class UserDialogsTest : public QObject {
     QCOMPARE(selected, QString());
     QCOMPARE(caret, 7);
     QCOMPARE(line, std::optional<QString>("+49111=Anna"));
+  }
+
+  // The program is told to end (a signal, the session) while the box is open: every event loop
+  // stops, the box is left unanswered and neither answer is acted on. Last: the loops of this
+  // test program stay stopped.
+  void aBoxOpenWhenTheProgramEndsGivesNoAnswer() {
+    testing::BoxDriver driver([](QWidget*) { QCoreApplication::exit(0); });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             dialogs_.AskYesNo(nullptr, "Caution!", "File exists already!"));
+    QCOMPARE(driver.boxes, 1);
   }
 };
 

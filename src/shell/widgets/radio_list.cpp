@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/widgets/pixel_font.h"
 
@@ -101,6 +102,11 @@ bool RadioList::eventFilter(QObject* watched, QEvent* event) {
 
 int RadioList::checkedIndex() const {
   return group_->checkedId();
+}
+
+void RadioList::focusCheckedOption() {
+  if (options_.isEmpty()) return;
+  options_[std::max(0, checkedIndex())]->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace mervatil

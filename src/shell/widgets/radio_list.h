@@ -29,6 +29,9 @@ class RadioList : public QWidget {
   void setCheckedIndex(int index);
   // -1 when nothing is marked.
   int checkedIndex() const;
+  // Gives the keyboard focus to the marked option (the first when none is marked), so that the
+  // arrow keys move from there and Space chooses.
+  void focusCheckedOption();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
