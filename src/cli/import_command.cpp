@@ -1,7 +1,5 @@
 #include "cli/import_command.h"
 
-#include <dirent.h>
-
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -23,6 +21,8 @@
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/file_walker.h"
+#include "platform/system_path.h"
 
 namespace mervatil::cli {
 namespace {
@@ -34,7 +34,7 @@ void Warn(const std::string& text) {
 }
 
 void LoadContacts(const std::string& file, ContactList& contacts) {
-  const ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
+  const ContactFileContents contents = ReadContactFile(ReadFileBytes(PathFromText(file)));
   for (const VCardWarning& warning : contents.warnings)
     Warn(file + ":" + std::to_string(warning.line) + ": " + warning.reason);
   for (const std::string& line : contents.lines) contacts.Add(line);
@@ -42,15 +42,6 @@ void LoadContacts(const std::string& file, ContactList& contacts) {
 
 bool ToStandardOutput(const ImportOptions& options) {
   return !options.outputFile || *options.outputFile == "-";
-}
-
-// Why the folder cannot be listed, or nothing when it can.
-std::optional<std::string> FolderProblem(const std::string& folder) {
-  errno = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return std::generic_category().message(errno ? errno : EIO);
-  ::closedir(dir);
-  return std::nullopt;
 }
 
 std::string Document(const MessageList& list, const ImportOptions& options) {
@@ -75,7 +66,7 @@ std::string Document(const MessageList& list, const ImportOptions& options) {
 bool StartsTheFile(const ImportOptions& options) {
   if (ToStandardOutput(options) || !options.append) return true;
   std::error_code error;
-  const auto size = std::filesystem::file_size(*options.outputFile, error);
+  const auto size = std::filesystem::file_size(PathFromText(*options.outputFile), error);
   return error || size == 0;
 }
 
@@ -88,7 +79,7 @@ void WriteList(const MessageList& list, const ImportOptions& options) {
       throw IoError(errno ? errno : EIO, "standard output");
     return;
   }
-  WriteExportFile(*options.outputFile, bytes,
+  WriteExportFile(PathFromText(*options.outputFile), bytes,
                   options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
 }
 
@@ -105,13 +96,13 @@ int RunImportCommand(const ImportOptions& options) {
   }
   ContactList contacts;
   if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
-  const std::optional<std::string> unreadable = FolderProblem(options.folder);
+  const std::optional<std::string> unreadable = FolderListingProblem(options.folder);
 
   // Imported under the numbers, so that a filter sees both number and name.
   MessageList imported;
   ImportProgress progress(imported);
   std::optional<std::filesystem::path> log;
-  if (options.logFile) log = *options.logFile;
+  if (options.logFile) log = PathFromText(*options.logFile);
   // A file that fails ends the walk; what was found up to it is still written, whatever the
   // failure was.
   std::optional<std::string> failure;

@@ -8,6 +8,7 @@
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_walker.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 namespace {
@@ -56,7 +57,7 @@ class ImportRun {
     if (info.isFolder || IsSkippedName(FileNameOf(path))) return;
     ui_.ProcessPendingMessages();
 
-    const TMessageRecord record = ExtractMessageFields(path);
+    const TMessageRecord record = ExtractMessageFields(PathFromText(path));
     if (record.Phone.empty() || record.Kind == kNotSms) return;
 
     const MessageItem& item = list_.Append();
