@@ -26,9 +26,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(MERVATIL_WINE NAMES wine wine64)
   if(MERVATIL_WINE)
-    # Quiet, and in a prefix of its own that no other build or user shares.
-    set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-        ${MERVATIL_WINE})
+    # Quiet. The tests name their prefix (WINEPREFIX, one per user locale in the build folder,
+    # tests/CMakeLists.txt); elsewhere wine's own default applies.
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all ${MERVATIL_WINE})
+    # wine shows the build machine's / as the drive Z:.
+    set(MERVATIL_EMULATOR_PATH_PREFIX "Z:")
   endif()
 endif()

@@ -11,7 +11,8 @@ namespace mervatil {
 // once, so that every name can be given (path texts, system_path.h); on Linux the bytes given.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Standard output takes the program's bytes as they are: no CR before LF on Windows.
+// Standard output and standard error take the program's bytes as they are: no CR before LF on
+// Windows.
 void UseBinaryStandardOutput();
 
 // Whether standard error is a terminal that shows a progress line redrawn with "\r" and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "message_list_fill.h"
+#include "time_text.h"
 
 namespace mervatil {
 namespace {
@@ -16,10 +17,14 @@ class MessageFilterTest : public ::testing::Test {
   MessageFilterTest() {
     from_.SetSortType(SortType::None);
     to_.SetSortType(SortType::None);
-    testing::AddMessage(from_, kReceivedImage, "+49111", "31.12.2001", "23:59:58", "Alles Gute");
-    testing::AddMessage(from_, kSentImage, "+49111", "01.01.2002", "00:00:00", "DANKE sch\xD6n");
-    testing::AddMessage(from_, kReceivedImage, "0171", "02.01.2002", "12:00:00", "Kino?");
-    testing::AddMessage(from_, kSentImage, "+49333", "03.01.2002", "08:30:00", "Gute Nacht");
+    testing::AddMessage(from_, kReceivedImage, "+49111", "31.12.2001",
+                        testing::TimeText("23:59:58"), "Alles Gute");
+    testing::AddMessage(from_, kSentImage, "+49111", "01.01.2002", testing::TimeText("00:00:00"),
+                        "DANKE sch\xD6n");
+    testing::AddMessage(from_, kReceivedImage, "0171", "02.01.2002", testing::TimeText("12:00:00"),
+                        "Kino?");
+    testing::AddMessage(from_, kSentImage, "+49333", "03.01.2002", testing::TimeText("08:30:00"),
+                        "Gute Nacht");
     contacts_.Add("+49111=J\xFCrgen");
     contacts_.Add("0171=Ute");
   }
@@ -42,7 +47,7 @@ TEST_F(MessageFilterTest, NoConditionKeepsAllUnderTheirNamesWithAllSubItems) {
   EXPECT_EQ(Kept({}), (std::vector<std::string>{"J\xFCrgen 31.12.2001", "J\xFCrgen 01.01.2002",
                                                 "Ute 02.01.2002", "+49333 03.01.2002"}));
   EXPECT_EQ(to_.ItemAt(1).ImageIndex(), kSentImage);
-  EXPECT_EQ(to_.ItemAt(1).SubItem(kTimeSubItem), "00:00:00");
+  EXPECT_EQ(to_.ItemAt(1).SubItem(kTimeSubItem), testing::TimeText("00:00:00"));
   EXPECT_EQ(to_.ItemAt(1).SubItem(kTextSubItem), "DANKE sch\xD6n");
   EXPECT_EQ(to_.ItemAt(1).SubItem(kFileSubItem), "f");
 }

@@ -23,8 +23,10 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardOutput() {
-  std::fflush(stdout);
-  ::_setmode(::_fileno(stdout), _O_BINARY);
+  for (std::FILE* stream : {stdout, stderr}) {
+    std::fflush(stream);
+    ::_setmode(::_fileno(stream), _O_BINARY);
+  }
 }
 
 bool StandardErrorShowsProgressLine() {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Cross-builds the core, mervatil-cli and the core's tests for 64-bit Windows with mingw-w64
+# into build-windows/ (or $MERVATIL_WINDOWS_BUILD_DIR) and runs the tests under wine, once under
+# each of the user locales en_US, de_DE and ko_KR. Installs what it needs, like the other
+# scripts. Options after the script's name go to cmake.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${MERVATIL_WINDOWS_BUILD_DIR:-$root/build-windows}
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
+
+# Libraries Debian has only for Linux stay out: the companion says what this build lacks.
+cmake -S "$root" -B "$build" -G Ninja --no-warn-unused-cli \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DMERVATIL_BUILD_GUI=OFF -DMERVATIL_BUILD_BENCH=OFF \
+  -DMERVATIL_WITH_XLSX=OFF -DMERVATIL_WITH_PHONENUMBER=OFF "$@"
+cmake --build "$build"
+
+# One wine prefix per locale (as in tests/CMakeLists.txt): wine keeps the user's time format in
+# the prefix's registry, and tests under two locales must not share it. The first is made by
+# wineboot; the others share its files through hard links, all but the registry's own.
+export WINEDEBUG=-all
+locales=(en_US de_DE ko_KR)
+first="$build/wine-${locales[0]}"
+if [ ! -f "$first/system.reg" ]; then
+  echo "== Making the wine prefix $first"
+  WINEPREFIX="$first" wineboot -i
+  WINEPREFIX="$first" wineserver -w
+fi
+for l in "${locales[@]:1}"; do
+  prefix="$build/wine-$l"
+  if [ ! -f "$prefix/system.reg" ]; then
+    cp -al "$first" "$prefix"
+    for f in "$first"/*.reg "$first"/.update-timestamp; do
+      [ -f "$f" ] && cp --remove-destination "$f" "$prefix/"
+    done
+  fi
+done
+
+cd "$build"
+status=0
+ctest --output-on-failure --timeout 600 -j "$(nproc)" || status=$?
+# The wine servers this run started end with it.
+for l in "${locales[@]}"; do WINEPREFIX="$build/wine-$l" wineserver -k 2>/dev/null || true; done
+exit $status
