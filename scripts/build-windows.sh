@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the core, mervatil-cli and the core's tests for 64-bit Windows with mingw-w64
 # into build-windows/ (or $MERVATIL_WINDOWS_BUILD_DIR) and runs the tests under wine, once under
-# each of the user locales en_US, de_DE and ko_KR. Installs what it needs, like the other
+# each of the user locales en_US, de_DE and ko_KR; then compares what mervatil-cli.exe writes
+# with what the Linux build writes (tests/windows/compare_with_linux.sh), using the Linux build
+# in build/ (or $MERVATIL_BUILD_DIR) when there is one. Installs what it needs, like the other
 # scripts. Options after the script's name go to cmake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,9 +38,22 @@ for l in "${locales[@]:1}"; do
   fi
 done
 
-cd "$build"
 status=0
-ctest --output-on-failure --timeout 600 -j "$(nproc)" || status=$?
+(cd "$build" && ctest --output-on-failure --timeout 600 -j "$(nproc)") || status=$?
+
+# The Linux companion to compare with: that of the usual build, or one made for this alone.
+native=${MERVATIL_BUILD_DIR:-$root/build}
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  native="$build/native"
+  cmake -S "$root" -B "$native" -G Ninja -DMERVATIL_BUILD_GUI=OFF -DMERVATIL_BUILD_TESTS=OFF \
+    -DMERVATIL_BUILD_BENCH=OFF
+fi
+cmake --build "$native" --target mervatil-cli make-samples
+echo "== Comparing the outputs of the Windows and the Linux build"
+"$root/tests/windows/compare_with_linux.sh" "$native/src/cli/mervatil-cli" \
+  "$native/tools/make-samples" "$build/src/cli/mervatil-cli.exe" "$build/compare" \
+  "$build/wine" || status=$?
+
 # The wine servers this run started end with it.
 for l in "${locales[@]}"; do WINEPREFIX="$build/wine-$l" wineserver -k 2>/dev/null || true; done
 exit $status

@@ -9,8 +9,7 @@ enum class WholeFileMode { Overwrite, Append };
 
 // Writes a file a user keeps whole or not at all: the new content (for Append, the old content
 // followed by bytes) goes to a new file in the same folder (temporary_file_name.h), which is
-// flushed to the disk and then takes the old one's place (rename; ReplaceFileW or MoveFileExW on
-// Windows). A reader (or the next start after a crash or a kill) finds either the old file or the
+// flushed to the disk and then takes the old one's place (rename; MoveFileExW on Windows). A reader (or the next start after a crash or a kill) finds either the old file or the
 // complete new one; temporary files of the same target that an earlier run left behind are
 // removed after a successful write. On Linux a file reached through a symbolic link is replaced
 // where it lies, keeping the link and the old file's permissions; a link is followed only where

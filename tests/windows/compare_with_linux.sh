@@ -14,7 +14,7 @@ linux_cli=$(realpath "$1")
 make_samples=$(realpath "$2")
 windows_cli=$(realpath "$3")
 work=$4
-prefix_stem=$5
+prefix_stem=$(realpath -m "$5")
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -40,7 +40,7 @@ same() {
   compared=$((compared + 1))
   if ! cmp -s <(sed -e "$normalise" "$linux") <(sed -e "$normalise" "$windows"); then
     echo "DIFFERENT: $what"
-    diff <(sed -e "$normalise" "$linux" | od -c) <(sed -e "$normalise" "$windows" | od -c) | head -10
+    diff <(sed -e "$normalise" "$linux" | od -c) <(sed -e "$normalise" "$windows" | od -c) | head -10 || true
     failures=$((failures + 1))
   fi
 }

@@ -84,19 +84,18 @@ class TemporaryFile {
 
   void Write(std::string_view bytes) { WriteAll(file_, bytes, name_); }
 
-  // Flushed to the disk and closed, then put in target's place: ReplaceFileW keeps what the old
-  // file had (attributes, access rights); MoveFileExW for a new file, or where ReplaceFileW is
-  // refused, with the move itself written through.
-  void ReplaceWith(const fs::path& target, bool exists) {
+  // Flushed to the disk and closed, then moved into target's place, the move itself written
+  // through. The new file takes over the old one's attributes (hidden, for one); ReplaceFileW
+  // would keep more, but where it fails half-way it leaves a file of its own behind.
+  void ReplaceWith(const fs::path& target, DWORD oldAttributes) {
     if (!::FlushFileBuffers(file_)) throw LastIoError(name_);
     const bool closed = ::CloseHandle(file_);
     file_ = INVALID_HANDLE_VALUE;
     if (!closed) throw LastIoError(name_);
-    if (exists && ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
-                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-      path_.clear();
-      return;
-    }
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & kKept))
+      ::SetFileAttributesW(path_.c_str(), oldAttributes & kKept);
     if (!::MoveFileExW(path_.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       throw LastIoError(name_);
@@ -139,7 +138,7 @@ void WriteWholeFile(const fs::path& target, std::string_view bytes, WholeFileMod
     TemporaryFile file(target, name);
     file.Write(oldContent);
     file.Write(bytes);
-    file.ReplaceWith(target, exists);
+    file.ReplaceWith(target, attributes);
   }
   ForEachTemporaryFileOf(target, [](const fs::path& stale) {
     // A writer at work holds its file unshared, and the deletion is refused.
