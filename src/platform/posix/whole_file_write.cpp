@@ -43,7 +43,8 @@ const mode_t kUmask = ReadUmask();
 
 // Links are followed as the kernel follows them with fs.protected_symlinks: a link in a sticky
 // folder that others may write to (/tmp) is followed only by its owner, or when it belongs to
-// the folder's owner. Anything else may be a trap set by another user.
+// the folder's owner. Anything else may be a trap set by another user, and fails as the kernel
+// fails it: "Permission denied".
 void CheckLinkMayBeFollowed(const fs::path& link, const std::string& name) {
   struct stat own {};
   struct stat folder {};
@@ -51,7 +52,7 @@ void CheckLinkMayBeFollowed(const fs::path& link, const std::string& name) {
   if (::lstat(link.c_str(), &own) != 0 || ::stat(parent.c_str(), &folder) != 0) return;
   const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
   if (shared && own.st_uid != ::geteuid() && own.st_uid != folder.st_uid)
-    throw IoError(EACCES, name + " (a link of another user in a shared folder)");
+    throw IoError(EACCES, name);
 }
 
 // The file a link leads to, so that the link itself is not replaced by a plain file.
