@@ -10,9 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MERVATIL_WINDOWS_BUILD_DIR:-$root/build-windows}
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
 
-# Libraries Debian has only for Linux stay out: the companion says what this build lacks.
+# Libraries Debian has only for Linux stay out: the companion says what this build lacks. No
+# debugging information: it would more than double the time the cross build takes.
 cmake -S "$root" -B "$build" -G Ninja --no-warn-unused-cli \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DMERVATIL_BUILD_GUI=OFF -DMERVATIL_BUILD_BENCH=OFF \
   -DMERVATIL_WITH_XLSX=OFF -DMERVATIL_WITH_PHONENUMBER=OFF "$@"
 cmake --build "$build"
