@@ -11,7 +11,7 @@ build=${MERVATIL_WINDOWS_BUILD_DIR:-$root/build-windows}
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
 
 # Libraries Debian has only for Linux stay out: the companion says what this build lacks. No
-# debugging information: it would more than double the time the cross build takes.
+# debugging information: the cross build is quicker and its programs smaller.
 cmake -S "$root" -B "$build" -G Ninja --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DMERVATIL_BUILD_GUI=OFF -DMERVATIL_BUILD_BENCH=OFF \
