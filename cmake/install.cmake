@@ -7,8 +7,10 @@ set(MERVATIL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/mervatil)
 
 install(TARGETS mervatil-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual page, from the companion's own --help at build time.
+# The manual page, from the companion's own --help at build time; a cross build cannot run the
+# companion then and has no manual page.
 set(MERVATIL_MAN_PAGE ${CMAKE_BINARY_DIR}/man/mervatil-cli.1)
+if(NOT CMAKE_CROSSCOMPILING)
 add_custom_command(
   OUTPUT ${MERVATIL_MAN_PAGE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
@@ -18,6 +20,7 @@ add_custom_command(
   COMMENT "Writing the manual page of mervatil-cli")
 add_custom_target(man-page ALL DEPENDS ${MERVATIL_MAN_PAGE})
 install(FILES ${MERVATIL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${MERVATIL_DOC_DIR})
@@ -85,6 +88,6 @@ if(MERVATIL_WITH_PHONENUMBER)
 endif()
 include(CPack)
 
-if(MERVATIL_BUILD_TESTS)
+if(MERVATIL_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
   add_subdirectory(tests/install)
 endif()

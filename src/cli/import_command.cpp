@@ -1,7 +1,5 @@
 #include "cli/import_command.h"
 
-#include <dirent.h>
-
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -26,6 +24,8 @@
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/file_walker.h"
+#include "platform/system_path.h"
 
 namespace mervatil::cli {
 namespace {
@@ -40,7 +40,7 @@ void Warn(const std::string& text) {
 // given, or the locale's); a plain contact file matches exact texts only, unless a region is
 // given.
 PhoneBook LoadPhoneBook(const std::string& file, const std::optional<std::string>& region) {
-  ContactFileContents contents = ReadContactFile(ReadFileBytes(file));
+  ContactFileContents contents = ReadContactFile(ReadFileBytes(PathFromText(file)));
   for (const VCardWarning& warning : contents.warnings)
     Warn(file + ":" + std::to_string(warning.line) + ": " + warning.reason);
   NumberMatching matching;
@@ -65,15 +65,6 @@ void ReportConflicts(const std::string& file, const PhoneBook& book) {
 
 bool ToStandardOutput(const ImportOptions& options) {
   return !options.outputFile || *options.outputFile == "-";
-}
-
-// Why the folder cannot be listed, or nothing when it can.
-std::optional<std::string> FolderProblem(const std::string& folder) {
-  errno = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return std::generic_category().message(errno ? errno : EIO);
-  ::closedir(dir);
-  return std::nullopt;
 }
 
 // The folders as the documents name them.
@@ -108,7 +99,7 @@ void WriteToStandardOutput(std::string_view bytes) {
 bool StartsTheFile(const ImportOptions& options) {
   if (ToStandardOutput(options) || !options.append) return true;
   std::error_code error;
-  const auto size = std::filesystem::file_size(*options.outputFile, error);
+  const auto size = std::filesystem::file_size(PathFromText(*options.outputFile), error);
   return error || size == 0;
 }
 
@@ -126,7 +117,7 @@ void WriteList(const MessageList& list, const ImportOptions& options) {
   if (options.byteOrderMark && StartsTheFile(options)) write(kByteOrderMark);
   WriteDocument(list, options, write);
   if (toFile) {
-    WriteExportFile(*options.outputFile, file,
+    WriteExportFile(PathFromText(*options.outputFile), file,
                     options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
   }
 }
@@ -148,7 +139,7 @@ int RunImportCommand(const ImportOptions& options) {
   if (options.contactsFile) book.emplace(LoadPhoneBook(*options.contactsFile, options.region));
   std::vector<std::string> unreadable;
   for (const std::string& folder : options.folders) {
-    if (const std::optional<std::string> problem = FolderProblem(folder))
+    if (const std::optional<std::string> problem = FolderListingProblem(folder))
       unreadable.push_back(folder + ": the folder could not be read: " + *problem);
   }
 
@@ -157,7 +148,7 @@ int RunImportCommand(const ImportOptions& options) {
   MessageList list;
   ImportProgress progress(list, !options.stopOnError);
   std::optional<std::filesystem::path> log;
-  if (options.logFile) log = *options.logFile;
+  if (options.logFile) log = PathFromText(*options.logFile);
   // What was found up to a failure that ends the walk is still written, whatever it was.
   std::optional<std::string> failure;
   std::size_t repeats = 0;

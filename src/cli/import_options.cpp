@@ -7,6 +7,7 @@
 
 #include "contacts/phone_numbers.h"
 #include "platform/codepage.h"
+#include "platform/system_path.h"
 
 namespace mervatil::cli {
 namespace {
@@ -45,7 +46,9 @@ std::string FormatHelp() {
 }
 
 // Two names of one file: the same path, or links to one file.
-bool SameFile(const std::string& a, const std::string& b) {
+bool SameFile(const std::string& aText, const std::string& bText) {
+  const fs::path a = PathFromText(aText);
+  const fs::path b = PathFromText(bText);
   std::error_code error;
   if (fs::equivalent(a, b, error) && !error) return true;
   const fs::path first = fs::weakly_canonical(fs::absolute(a), error);

@@ -1,13 +1,13 @@
 #include "cli/import_progress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/terminal.h"
 
 namespace mervatil::cli {
 
 ImportProgress::ImportProgress(const MessageList& list, bool goOn)
-    : list_(list), terminal_(isatty(STDERR_FILENO) == 1), goOn_(goOn) {}
+    : list_(list), terminal_(StandardErrorShowsProgressLine()), goOn_(goOn) {}
 
 ImportProgress::~ImportProgress() {
   HideWaitBox();

@@ -9,9 +9,12 @@
 #include "cli/import_command.h"
 #include "cli/import_options.h"
 #include "cli/show_command.h"
+#include "platform/system_path.h"
+#include "platform/terminal.h"
 
 int main(int argc, char** argv) {
   using namespace mervatil::cli;
+  mervatil::UseBinaryStandardOutput();
 
   CLI::App app{"Reads the SMS message files of a Nokia 9210 Communicator's Mail folder.",
                "mervatil-cli"};
@@ -40,8 +43,13 @@ int main(int argc, char** argv) {
       "import", "Import a Mail folder tree and write its message list (text by default)");
   AddImportOptions(*import, importOptions, choices);
 
+  // The arguments as path texts: UTF-8 on Windows, whatever the ANSI code page.
+  std::vector<std::string> arguments = mervatil::CommandLineArguments(argc, argv);
+  std::vector<const char*> argumentPointers{argc > 0 ? argv[0] : "mervatil-cli"};
+  for (const std::string& argument : arguments) argumentPointers.push_back(argument.c_str());
+
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     if (!decode->parsed() && !show->parsed() && !import->parsed())
       throw CLI::RequiredError("A verb (decode, show or import)");
     if (import->parsed()) CompleteImportOptions(*import, choices, importOptions);
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    const int status = decode->parsed() ? RunDecode(decodeFile)
+    const int status = decode->parsed() ? RunDecode(mervatil::PathFromText(decodeFile))
                        : show->parsed() ? RunShow(showFiles)
                                         : RunImportCommand(importOptions);
     FlushStandardOutput();

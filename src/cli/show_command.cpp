@@ -8,6 +8,7 @@
 #include "decoding/message_fields.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/system_path.h"
 
 namespace mervatil::cli {
 namespace {
@@ -30,7 +31,7 @@ int RunShow(const std::vector<std::string>& files) {
   int status = kExitOk;
   for (const std::string& file : files) {
     try {
-      const std::string line = RecordJsonLine(file, ExtractMessageFields(file));
+      const std::string line = RecordJsonLine(file, ExtractMessageFields(PathFromText(file)));
       std::fwrite(line.data(), 1, line.size(), stdout);
     } catch (const IoError& error) {
       ReportError(error);

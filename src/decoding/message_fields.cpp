@@ -7,6 +7,7 @@
 #include "decoding/substitution_table.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 namespace {
@@ -83,11 +84,11 @@ TMessageRecord ExtractMessageFields(const std::filesystem::path& path) {
   } catch (const std::bad_alloc&) {
     // A decoded text that does not fit in memory fails as bytes that do not: named, like any
     // other unreadable file.
-    throw FileTooLargeError(path.string());
+    throw FileTooLargeError(PathText(path));
   }
   // The note is Windows-1252 text like the message it heads.
-  TMessageRecord record = ReadMessageFields(text, NativePathToCp1252(path.string()));
-  if (record.Kind != kNotSms) record.DateTime = LocalFileTime(file.lastWrite, path.string());
+  TMessageRecord record = ReadMessageFields(text, NativePathToCp1252(PathText(path)));
+  if (record.Kind != kNotSms) record.DateTime = LocalFileTime(file.lastWrite, PathText(path));
   return record;
 }
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/system_time.h"
+
 namespace mervatil {
 namespace {
 
@@ -32,15 +34,11 @@ std::int64_t WallSeconds(std::int64_t year, int month, int day, int hour, int mi
 }
 
 // How far the local clock is ahead of UTC at the instant; nothing when the system cannot tell.
-// localtime_r, unlike mktime and localtime, does not look at the zone's file again on every call.
+// The system's reentrant conversion, unlike mktime and localtime, does not look at the zone's
+// file again on every call.
 std::optional<std::int64_t> OffsetAt(std::int64_t instant) {
-  const auto seconds = static_cast<std::time_t>(instant);
   std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &seconds) != 0) return std::nullopt;
-#else
-  if (!localtime_r(&seconds, &local)) return std::nullopt;
-#endif
+  if (!ToLocalCalendar(static_cast<std::time_t>(instant), local)) return std::nullopt;
   return WallSeconds(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                      local.tm_min, local.tm_sec) -
          instant;

@@ -11,6 +11,7 @@
 #include "platform/date_time_text.h"
 #include "platform/errors.h"
 #include "platform/file_walker.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 namespace {
@@ -65,7 +66,7 @@ class ImportRun {
     try {
       // Decided before reading: a huge file costs neither its memory nor its reading time.
       if (info.size > kMaxMessageFileBytes) throw MessageFileTooLargeError(path);
-      return ExtractMessageFields(path);
+      return ExtractMessageFields(PathFromText(path));
     } catch (const IoError& error) {
       if (!ui_.GoOnAfterFailure(error)) throw;
     } catch (const ConversionError& error) {
@@ -154,7 +155,7 @@ void ImportUi::FolderNotOpened(const std::string& folderText, const std::string&
 
 std::optional<std::string> FolderOpenProblem(const std::string& folder) {
   std::error_code error;
-  const std::filesystem::directory_iterator listing(std::filesystem::path(folder), error);
+  const std::filesystem::directory_iterator listing(PathFromText(folder), error);
   if (error) return error.message();
   return std::nullopt;
 }

@@ -150,12 +150,7 @@ std::string ReplaceInvalidUtf8(std::string_view utf8) {
 }
 
 std::string NativePathToCp1252(std::string_view path) {
-#ifdef _WIN32
-  // Narrow paths there are already in the ANSI code page.
-  return std::string(path);
-#else
   return Utf8ToCp1252(path);
-#endif
 }
 
 }  // namespace mervatil

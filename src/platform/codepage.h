@@ -16,7 +16,7 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // UTF-8 kept as it is, each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view utf8);
 
-// A path in the system's own encoding (UTF-8 on Linux) as Windows-1252 text, for the texts of
+// A path text (UTF-8 on Linux and on Windows, system_path.h) as Windows-1252 text, for the texts of
 // the program that quote it; a character without a Windows-1252 form becomes "?".
 std::string NativePathToCp1252(std::string_view path);
 

@@ -11,8 +11,10 @@ namespace mervatil {
 // "dd.mm.yyyy"
 std::string FormatShortDate(const LocalDateTime& value);
 
-// The time of day in the user's long time format: the locale's time representation (strftime's
-// %X under the current LC_TIME; "HH:MM:SS" in the C locale).
+// The time of day in the user's long time format, by one rule on every system (TimeTextRule): the
+// fields of the locale's time format (LC_TIME on Linux, the user's locale on Windows) in its
+// order, with its separators and day-period names, every number in two digits; "HH:MM:SS" in
+// the C locale and wherever the locale's texts have no Windows-1252 form.
 std::string FormatLongTime(const LocalDateTime& value);
 
 // The time of day in the long time format without its seconds: the locale's time format with

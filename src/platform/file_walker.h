@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mervatil {
@@ -13,13 +14,14 @@ struct FileInfo {
 };
 
 // Called for each reported entry with its full path (the root, the native separator and the
-// names below it) as the system's own bytes.
+// names below it) as a path text (system_path.h).
 using FileVisitor = std::function<void(const std::string& path, const FileInfo& info)>;
 
 // Walks the folder tree below root (one trailing separator of root is dropped):
 // - in each folder "." and ".." come first, reported as folders and never entered; then the other
 //   entries in byte order of their names;
-// - hidden entries (names beginning with ".") are neither reported nor entered;
+// - hidden entries (names beginning with "."; on Windows also entries with the hidden or the
+//   system attribute) are neither reported nor entered;
 // - a folder is walked completely first and reported afterwards;
 // - a link to a folder is reported as a folder but not entered; a link to a file is a file;
 //   entries that are neither files nor folders (devices, pipes, sockets, broken links) are not
@@ -28,7 +30,10 @@ using FileVisitor = std::function<void(const std::string& path, const FileInfo& 
 // An exception from the visitor ends the walk and is passed on.
 void WalkFolderTree(const std::string& root, const FileVisitor& visit);
 
-// The part of a path after its last separator.
+// The part of a path after its last separator (on Windows also after ":").
 std::string FileNameOf(const std::string& path);
+
+// Why a folder cannot be listed, in the system's words, or nothing when it can.
+std::optional<std::string> FolderListingProblem(const std::string& folder);
 
 }  // namespace mervatil

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/errors.h"
+#include "platform/system_time.h"
 
 namespace mervatil {
 
@@ -28,11 +29,7 @@ std::tm ToTm(const LocalDateTime& value) {
 
 LocalDateTime LocalFileTime(std::time_t seconds, const std::string& fileName) {
   std::tm local{};
-#ifdef _WIN32
-  const bool converted = localtime_s(&local, &seconds) == 0;
-#else
-  const bool converted = localtime_r(&seconds, &local) != nullptr;
-#endif
+  const bool converted = ToLocalCalendar(seconds, local);
   const int year = local.tm_year + 1900;
   if (!converted || year < 1980 || year > 2107) {
     throw ConversionError("The time stamp of " + fileName + " is not a valid date (1980 to 2107)");

@@ -3,12 +3,13 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 
-OutputFile::OutputFile(const std::filesystem::path& path) : name_(path.string()) {
+OutputFile::OutputFile(const std::filesystem::path& path) : name_(PathText(path)) {
   errno = 0;
-  file_ = std::fopen(name_.c_str(), "wb");
+  file_ = OpenStdioFile(path, "wb");
   if (!file_) throw IoError(errno ? errno : EIO, name_);
 }
 

@@ -9,7 +9,10 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/system_path.h"
+#include "posix_only.h"
 #include "program_run.h"
+#include "temp_folder.h"
 
 namespace mervatil {
 namespace {
@@ -31,32 +34,25 @@ constexpr const char* kFileTimeShown = "2003-04-05T06:07:08";
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mervatil-cli-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
+  // name is a path text.
   std::string WriteFile(const std::string& name, const std::string& bytes,
                         sys_seconds lastWrite = kFileTime) {
-    const fs::path path = folder_ / name;
+    const fs::path path = folder_.path() / PathFromText(name);
     std::ofstream(path, std::ios::binary) << bytes;
     fs::last_write_time(path, file_clock::from_sys(lastWrite));
-    return path.string();
+    return PathText(path);
   }
 
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string PathOf(const std::string& name) const {
+    return PathText(folder_.path() / PathFromText(name));
+  }
 
   ProgramResult Run(const std::vector<std::string>& arguments) {
-    return testing::RunProgram(MERVATIL_CLI_PATH, arguments, folder_);
+    return testing::RunProgram(MERVATIL_CLI_PATH, arguments, folder_.path());
   }
 
  private:
-  fs::path folder_;
+  testing::TempFolder folder_;
 };
 
 // What show prints after the file's path for kReceivedSms and for a file that is no SMS.
@@ -84,13 +80,18 @@ struct ShowCase {
   std::string fileName;
   std::string bytes;
   std::string fields;
+  bool posixNamesOnly = false;  // a name Windows does not allow
 };
 
 const ShowCase kShowCases[] = {
     {"ReceivedSms", "sms", kReceivedSms, kReceivedSmsFields},
     {"NotAnSms", "note", "hello", kNotSmsFields},
-    {"NameWithQuoteAndBackslash", "a\"b\\c", "hello", kNotSmsFields},
-    {"NameNotUtf8", "bad\xFFname", "hello", kNotSmsFields},
+    {"NameBeyondTheCodePage",
+     "\xC5\x81\xC3\xB3"
+     "d\xC5\xBA \xE6\x97\xA5\xE6\x9C\xAC",
+     "hello", kNotSmsFields},
+    {"NameWithQuoteAndBackslash", "a\"b\\c", "hello", kNotSmsFields, true},
+    {"NameNotUtf8", "bad\xFFname", "hello", kNotSmsFields, true},
 };
 
 // How the file's path appears in the JSON line.
@@ -111,6 +112,7 @@ class ShowTest : public CliTest, public ::testing::WithParamInterface<ShowCase> 
 
 TEST_P(ShowTest, PrintsOneJsonLine) {
   const ShowCase& c = GetParam();
+  if (c.posixNamesOnly) MERVATIL_SKIP_UNLESS_POSIX("file names with any byte but / and NUL");
   const ProgramResult result = Run({"show", WriteFile(c.fileName, c.bytes)});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, ShownLine(JsonPathOf(PathOf(c.fileName)), c.fields));
@@ -127,7 +129,8 @@ TEST_F(CliTest, ShowGoesOnPastAMissingFileAndFailsAtTheEnd) {
 
   const ProgramResult result = Run({"show", first, missing, last});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, ShownLine(first, kReceivedSmsFields) + ShownLine(last, kReceivedSmsFields));
+  EXPECT_EQ(result.out, ShownLine(JsonPathOf(first), kReceivedSmsFields) +
+                            ShownLine(JsonPathOf(last), kReceivedSmsFields));
   EXPECT_EQ(result.err, NoSuchFileMessage(missing));
 }
 

@@ -18,8 +18,11 @@
 #include "mail_builder.h"
 #include "mail_tree.h"
 #include "platform/codepage.h"
+#include "posix_only.h"
 #include "program_run.h"
 #include "temp_folder.h"
+#include "time_text.h"
+#include "time_zone.h"
 
 namespace mervatil {
 namespace {
@@ -30,10 +33,7 @@ using testing::ProgramResult;
 // The program runs with TZ=UTC; the files get their times in the same zone.
 class ImportCommandTest : public ::testing::Test {
  protected:
-  ImportCommandTest() : mail_(folder_ / "Mail") {
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
+  ImportCommandTest() : mail_(folder_ / "Mail") { testing::SetTimeZone("UTC"); }
 
   void WriteMessages() {
     samples::WriteMailTree(
@@ -63,28 +63,36 @@ class ImportCommandTest : public ::testing::Test {
   std::filesystem::path mail_;
 };
 
-const std::string kTextSortedByTime =
-    "Message to: 0171\r\n06.01.2002 / 09:00:00\r\nJa\r\n\r\n"
-    "Message from: +49123\r\n07.01.2002 / 10:15:06\r\nGr\xFC\xDF"
-    "e \"dich\"\r\n\r\n";
+// The program writes its times as the user's locale has them (the C locale's on Linux here).
+using testing::TimeText;
+
+std::string TextSortedByTime() {
+  return "Message to: 0171\r\n06.01.2002 / " + TimeText("09:00:00") +
+         "\r\nJa\r\n\r\n"
+         "Message from: +49123\r\n07.01.2002 / " +
+         TimeText("10:15:06") +
+         "\r\nGr\xFC\xDF"
+         "e \"dich\"\r\n\r\n";
+}
 
 TEST_F(ImportCommandTest, WritesTheTextExportInUtf8OrAsTheWindowsBytes) {
   WriteMessages();
   ProgramResult result = Run({"import", mail_.string(), "--sort", "0"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, Cp1252ToUtf8(kTextSortedByTime));
+  EXPECT_EQ(result.out, Cp1252ToUtf8(TextSortedByTime()));
   EXPECT_EQ(result.err, "");
   result = Run({"import", mail_.string(), "--sort", "0", "--encoding", "windows-1252"});
-  EXPECT_EQ(result.out, kTextSortedByTime);
+  EXPECT_EQ(result.out, TextSortedByTime());
   // "-" is standard output, not a file of that name.
   result = Run({"import", mail_.string(), "--sort", "0", "--output", "-"});
-  EXPECT_EQ(result.out, Cp1252ToUtf8(kTextSortedByTime));
+  EXPECT_EQ(result.out, Cp1252ToUtf8(TextSortedByTime()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "-"));
 }
 
 TEST_F(ImportCommandTest, CsvWithContactsAndAppend) {
   WriteMessages();
-  std::ofstream(folder_ / "contacts.txt") << "\xEF\xBB\xBF+49123=J\xC3\xBCrgen\r\n0171=Ute\n";
+  std::ofstream(folder_ / "contacts.txt", std::ios::binary)
+      << "\xEF\xBB\xBF+49123=J\xC3\xBCrgen\r\n0171=Ute\n";
   const std::vector<std::string> arguments = {"import",     mail_.string(),
                                               "--format",   "csv",
                                               "--encoding", "windows-1252",
@@ -97,9 +105,12 @@ TEST_F(ImportCommandTest, CsvWithContactsAndAppend) {
   // Default order 1: by name. The byte order mark does not hide the first contact.
   const std::string once =
       "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
-      "\"\";\"J\xFCrgen\";\"07.01.2002\";\"10:15:06\";\"Gr\xFC\xDF"
+      "\"\";\"J\xFCrgen\";\"07.01.2002\";\"" +
+      TimeText("10:15:06") +
+      "\";\"Gr\xFC\xDF"
       "e \"\"dich\"\"\"\r\n"
-      "\"Ute\";\"\";\"06.01.2002\";\"09:00:00\";\"Ja\"\r\n";
+      "\"Ute\";\"\";\"06.01.2002\";\"" +
+      TimeText("09:00:00") + "\";\"Ja\"\r\n";
   EXPECT_EQ(Read("out.csv"), once + once);
 }
 
@@ -161,7 +172,7 @@ TEST_F(ImportCommandTest, FiltersCombine) {
 
 TEST_F(ImportCommandTest, VCardContactsNameTheMessagesAndABrokenCardIsReported) {
   WriteMessages();
-  std::ofstream(folder_ / "people.vcf")
+  std::ofstream(folder_ / "people.vcf", std::ios::binary)
       << "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;"
          "J=C3=BCrgen\r\nTEL;CELL:+49 123\r\nTEL;HOME:0171\r\nEND:VCARD\r\n"
          "BEGIN:VCARD\r\nFN:Broken\r\nTEL 5\r\nEND:VCARD\r\n";
@@ -395,12 +406,16 @@ TEST_F(ImportCommandTest, JsonLinesInUtf8AndTheLog) {
       Run({"import", mail_.string(), "--format", "json", "--log", (folder_ / "x.log").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string file = (mail_ / "00100000" / "00100001").string();
+  std::string jsonFile;
+  for (const char c : file) jsonFile += c == '\\' ? std::string("\\\\") : std::string(1, c);
   EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
             "{\"direction\":\"received\",\"name\":\"+49123\",\"date\":\"07.01.2002\",\"time\":"
-            "\"10:15:06\",\"datetime\":\"2002-01-07T10:15:06\",\"text\":\"Gr\xC3\xBC\xC3\x9F"
-            "e "
-            "\\\"dich\\\"\",\"file\":\"" +
-                file + "\"}\n");
+            "\"" +
+                TimeText("10:15:06") +
+                "\",\"datetime\":\"2002-01-07T10:15:06\",\"text\":\"Gr\xC3\xBC\xC3\x9F"
+                "e "
+                "\\\"dich\\\"\",\"file\":\"" +
+                jsonFile + "\"}\n");
   const std::string log = Read("x.log");
   EXPECT_NE(log.find("working on: " + file + "\r\n      done: " + file + "\r\n"),
             std::string::npos);
@@ -422,6 +437,7 @@ TEST_F(ImportCommandTest, WrongFolderIsRefused) {
 // it costs no memory either). Each is named, everything else is written, and the status is 1;
 // --stop-on-error ends the walk at the first.
 TEST_F(ImportCommandTest, TheWalkGoesOnPastFilesItCannotReadUnlessToldToStop) {
+  MERVATIL_SKIP_UNLESS_POSIX("/bin/sh and ulimit");
 #ifdef MERVATIL_ADDRESS_SANITIZER
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif

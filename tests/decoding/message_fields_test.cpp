@@ -8,7 +8,9 @@
 
 #include "decoding/message_decoder.h"
 #include "hex.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/system_path.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -120,9 +122,10 @@ std::filesystem::file_time_type LocalFileTime(int year, int month, int day, int 
 
 class ExtractMessageFieldsTest : public ::testing::Test {
  protected:
+  // name is a path text below the folder.
   std::filesystem::path Write(const std::string& name, const std::string& bytes,
                               std::filesystem::file_time_type time) {
-    const auto path = folder_ / name;
+    const auto path = folder_ / PathFromText(name);
     std::ofstream(path, std::ios::binary) << bytes;
     std::filesystem::last_write_time(path, time);
     return path;
@@ -142,16 +145,18 @@ TEST_F(ExtractMessageFieldsTest, TakesTheTimeStampRoundedDownToTwoSeconds) {
 TEST_F(ExtractMessageFieldsTest, ErrorNoteNamesTheFullPath) {
   const auto path =
       Write("00100002", Message(kSentSequence, "12", "Hi"), LocalFileTime(2002, 1, 7, 10, 15, 8));
-  EXPECT_EQ(ExtractMessageFields(path).Text, "Error in file " + path.string() + "\r\nHi");
+  EXPECT_EQ(ExtractMessageFields(path).Text, "Error in file " + PathText(path) + "\r\nHi");
 }
 
-// The note is Windows-1252 like the text it heads; the path is the system's (UTF-8) bytes.
+// The note is Windows-1252 like the text it heads; the path is a path text (UTF-8).
 TEST_F(ExtractMessageFieldsTest, ErrorNoteGivesThePathInTheTextsCodePage) {
-  std::filesystem::create_directory(folder_.path() / "\xC3\x96rdner \xCE\xA9");
+  std::filesystem::create_directory(folder_.path() / PathFromText("\xC3\x96rdner \xCE\xA9"));
   const auto path = Write("\xC3\x96rdner \xCE\xA9/00100002", Message(kSentSequence, "12", "Hi"),
                           LocalFileTime(2002, 1, 7, 10, 15, 8));
-  EXPECT_EQ(ExtractMessageFields(path).Text,
-            "Error in file " + folder_.path().string() + "/\xD6rdner ?/00100002\r\nHi");
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_EQ(ExtractMessageFields(path).Text, "Error in file " +
+                                                 NativePathToCp1252(PathText(folder_.path())) +
+                                                 separator + "\xD6rdner ?/00100002\r\nHi");
 }
 
 TEST_F(ExtractMessageFieldsTest, TimeStampOutsideTheFileDateRangeFailsOnlyForMessages) {

@@ -11,6 +11,7 @@
 #include "export/rtf_export.h"
 #include "message_list_fill.h"
 #include "platform/codepage.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -76,6 +77,7 @@ class DocumentExportTest : public ::testing::Test {
 };
 
 TEST_F(DocumentExportTest, AnHtml5ParserFindsEveryMessageAsWritten) {
+  MERVATIL_SKIP_UNLESS_POSIX("a POSIX shell to start html5lib and unrtf");
   const std::string path = Write("messages.html", HtmlDocument(list_, heading_));
   const nlohmann::json read = ReadHtml(path);
   EXPECT_EQ(read["title"], "SMS messages");
@@ -135,6 +137,7 @@ TEST(HtmlEscapeTest, EscapesMarkupAndReplacesWhatHtmlForbids) {
 }
 
 TEST_F(DocumentExportTest, AnEmptyListGivesAValidDocumentWithoutMessages) {
+  MERVATIL_SKIP_UNLESS_POSIX("a POSIX shell to start html5lib and unrtf");
   MessageList empty;
   const std::string path = Write("empty.html", HtmlDocument(empty, heading_));
   const nlohmann::json read = ReadHtml(path);
@@ -148,6 +151,7 @@ nlohmann::json ReadRtf(const std::string& path) {
 }
 
 TEST_F(DocumentExportTest, AnRtfReaderFindsEveryMessageAsWritten) {
+  MERVATIL_SKIP_UNLESS_POSIX("a POSIX shell to start html5lib and unrtf");
   const std::string path = Write("messages.rtf", RtfDocument(list_, heading_));
   const nlohmann::json read = ReadRtf(path);
   std::string expected =

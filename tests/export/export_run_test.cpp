@@ -1,11 +1,7 @@
 #include "export/export_run.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,9 +11,12 @@
 
 #include "export/export_formats.h"
 #include "export/xlsx_export.h"
+#include "file_size_limit.h"
 #include "message_list_fill.h"
 #include "platform/errors.h"
+#include "posix_only.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 
 namespace mervatil {
 namespace {
@@ -184,6 +183,7 @@ TEST_F(ExportRunTest, AFormatMissingFromTheBuildIsRefusedBeforeAnythingShows) {
 // The disk fills up while the export is written: a child process may write 4 KiB at most. The
 // error names the file, and the file exported before is still there as it was.
 TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
+  MERVATIL_SKIP_UNLESS_POSIX("fork and setrlimit");
   for (int i = 0; i < 200; ++i)
     testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
                         std::string(100, 'x'));
@@ -195,27 +195,18 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
         std::pair{OptionOf(ExportFormat::AndroidXml), "messages.xml"}}) {
     const std::string earlier = "the earlier export";
     std::ofstream(folder_ / file) << earlier;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Past the limit a write fails with EFBIG instead of ending the process.
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{4096, 4096};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      int status = 1;
+    const std::string report = testing::RunWithFileSizeLimit(4096, [&]() -> std::string {
       try {
         ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
       } catch (const IoError& error) {
-        status = error.path() == (folder_ / file).string() && error.code().value() == EFBIG &&
-                         std::string(error.what()).find(file) != std::string::npos
-                     ? 0
-                     : 2;
+        return error.path() == (folder_ / file).string() && error.code().value() == EFBIG &&
+                       std::string(error.what()).find(file) != std::string::npos
+                   ? "named"
+                   : error.what();
       }
-      _exit(status);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file << " " << status;
+      return "no error";
+    });
+    EXPECT_EQ(report, "named") << file;
     EXPECT_EQ(Read(file), earlier) << file;
     // No half-written file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
@@ -230,30 +221,23 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
 // system's reason, keeps the earlier file and leaves nothing behind.
 TEST_F(ExportRunTest, ADiskFullWhileTheWorkbookIsMadeKeepsTheEarlierFile) {
   if (!kXlsxInThisBuild) GTEST_SKIP() << "built without XLSX";
+  MERVATIL_SKIP_UNLESS_POSIX("fork and setrlimit");
   for (int i = 0; i < 200; ++i)
     testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
                         std::string(100, 'x'));
   std::ofstream(folder_ / "messages.xlsx") << "the earlier export";
   const std::filesystem::path scratch = folder_ / "scratch";
   std::filesystem::create_directory(scratch);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    setenv("TMPDIR", scratch.c_str(), 1);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    int status = 1;
+  const std::string report = testing::RunWithFileSizeLimit(4096, [&]() -> std::string {
+    testing::SetEnvironment("TMPDIR", scratch.string().c_str());
     try {
       ExportMessages(list_, OptionOf(ExportFormat::Xlsx), folder_.path(), "/media/Mail", ui_);
     } catch (const IoError& error) {
-      status = error.code().value() == EFBIG ? 0 : 2;
+      return error.code().value() == EFBIG ? "full" : error.what();
     }
-    _exit(status);
-  }
-  int status = -1;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return "no error";
+  });
+  EXPECT_EQ(report, "full");
   EXPECT_EQ(Read("messages.xlsx"), "the earlier export");
   EXPECT_TRUE(std::filesystem::is_empty(scratch));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -229,6 +230,7 @@ TEST_F(MessageExportTest, FullDeviceThrowsIoError) {
 }
 
 TEST_F(MessageExportTest, AFileReachedThroughALinkIsReplacedWhereItLiesWithItsPermissions) {
+  MERVATIL_SKIP_UNLESS_POSIX("symbolic links anyone may make");
   Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
   const std::filesystem::path real = folder_ / "real.txt";
   std::ofstream(real) << "old";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "message_list_fill.h"
+#include "time_text.h"
 
 namespace mervatil {
 namespace {

@@ -14,8 +14,11 @@
 #include "listview/sms_list_compare.h"
 #include "mail_builder.h"
 #include "mail_tree.h"
+#include "native_path.h"
 #include "platform/errors.h"
+#include "posix_only.h"
 #include "temp_folder.h"
+#include "time_text.h"
 
 namespace mervatil {
 namespace {
@@ -103,11 +106,14 @@ TEST_F(ImportRunTest, LogsEveryEntryInWalkOrder) {
   Write({At("F/M", Sms(Direction::Received, "+49123", "Hi"))});
   ASSERT_TRUE(Import());
   const std::string r = mail_.string();
+  const auto in = [&](const std::string& below) {
+    return r + testing::WithNativeSeparators(below);
+  };
   EXPECT_EQ(LogLines(),
-            (std::vector<std::string>{"working on: " + r + "/.", "working on: " + r + "/..",
-                                      "working on: " + r + "/F/.", "working on: " + r + "/F/..",
-                                      "working on: " + r + "/F/M", "      done: " + r + "/F/M",
-                                      "working on: " + r + "/F"}));
+            (std::vector<std::string>{"working on: " + in("/."), "working on: " + in("/.."),
+                                      "working on: " + in("/F/."), "working on: " + in("/F/.."),
+                                      "working on: " + in("/F/M"), "      done: " + in("/F/M"),
+                                      "working on: " + in("/F")}));
 }
 
 TEST_F(ImportRunTest, ListsEachMessageWithItsFields) {
@@ -119,7 +125,7 @@ TEST_F(ImportRunTest, ListsEachMessageWithItsFields) {
   EXPECT_EQ(received.Caption(), "+49123");
   EXPECT_EQ(received.ImageIndex(), kReceivedImage);
   EXPECT_EQ(received.SubItem(kDateSubItem), "07.01.2002");
-  EXPECT_EQ(received.SubItem(kTimeSubItem), "10:01:00");
+  EXPECT_EQ(received.SubItem(kTimeSubItem), testing::TimeText("10:01:00"));
   EXPECT_EQ(received.SubItem(kTextSubItem), "Hallo");
   EXPECT_EQ(received.SubItem(kFileSubItem), (mail_ / "F" / "00100001").string());
   EXPECT_EQ(list_.ItemAt(1).ImageIndex(), kSentImage);
@@ -246,6 +252,7 @@ TEST_F(ImportRunTest, AnErrorHalfwayStillFinishesTheListAndIsPassedOn) {
 // The disk fills up while the log is written: the error names the log, the lines written stay,
 // and the list is still finished with what was found.
 TEST_F(ImportRunTest, AFullDiskUnderTheLogNamesItAndKeepsWhatWasWritten) {
+  MERVATIL_SKIP_UNLESS_POSIX("fork and setrlimit");
   std::vector<MailFile> files;
   for (int i = 0; i < 20; ++i)
     files.push_back(At("F/" + std::to_string(i), Sms(Direction::Sent, "+49111", "Hi"), i));
@@ -267,7 +274,7 @@ TEST_F(ImportRunTest, AFullDiskUnderTheLogNamesItAndKeepsWhatWasWritten) {
   std::ifstream in(log_, std::ios::binary);
   std::string first;
   std::getline(in, first);
-  EXPECT_EQ(first, "working on: " + mail_.string() + "/.\r");
+  EXPECT_EQ(first, "working on: " + mail_.string() + testing::WithNativeSeparators("/.\r"));
 }
 
 TEST_F(ImportRunTest, ALogThatCannotBeCreatedStopsBeforeTheWalk) {

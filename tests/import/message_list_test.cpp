@@ -1,4 +1,5 @@
 #include "import/message_list.h"
+#include "time_text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(MessageListTest, ReadingAMissingSubItemFails) {
   EXPECT_THROW(item.SubItem(kTimeSubItem), std::out_of_range);
   EXPECT_THROW(item.SubItem(0), std::out_of_range);
   EXPECT_FALSE(item.DateTimeOfTexts().has_value());
-  list.AddSubItem(item, "10:15:06");
+  list.AddSubItem(item, testing::TimeText("10:15:06"));
   ASSERT_TRUE(item.DateTimeOfTexts().has_value());
   EXPECT_EQ(*item.DateTimeOfTexts(), (LocalDateTime{2002, 1, 7, 10, 15, 6}));
 }

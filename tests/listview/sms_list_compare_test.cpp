@@ -7,11 +7,13 @@
 
 #include "listview/options_panel.h"
 #include "message_list_fill.h"
+#include "time_text.h"
 
 namespace mervatil {
 namespace {
 
 using testing::AddMessage;
+using testing::TimeText;
 
 struct Row {
   int image;
@@ -33,7 +35,8 @@ TEST_P(SortOrderTest, PutsItemsInOrder) {
   const SortCase& c = GetParam();
   MessageList list;
   list.SetSortType(SortType::None);
-  for (const Row& row : c.rows) AddMessage(list, row.image, row.caption, row.date, row.time);
+  for (const Row& row : c.rows)
+    AddMessage(list, row.image, row.caption, row.date, TimeText(row.time));
   std::vector<const MessageItem*> items;
   for (std::size_t i = 0; i < list.Count(); ++i) items.push_back(&list.ItemAt(i));
   SortMessageItems(items, c.order);
@@ -93,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SMSListCompareTest, FollowsTheRulesPairByPair) {
   MessageList list;
   list.SetSortType(SortType::None);
-  const MessageItem& early = AddMessage(list, kReceivedImage, "b", "01.01.2002", "10:00:00");
-  const MessageItem& same = AddMessage(list, kSentImage, "b", "01.01.2002", "10:00:00");
-  const MessageItem& late = AddMessage(list, kSentImage, "a", "02.01.2002", "10:00:00");
+  const MessageItem& early =
+      AddMessage(list, kReceivedImage, "b", "01.01.2002", TimeText("10:00:00"));
+  const MessageItem& same = AddMessage(list, kSentImage, "b", "01.01.2002", TimeText("10:00:00"));
+  const MessageItem& late = AddMessage(list, kSentImage, "a", "02.01.2002", TimeText("10:00:00"));
   const MessageItem& broken = AddMessage(list, kSentImage, "a", "02.01.2002", "noon");
 
   // Equal date-times count as "later or equal" both ways: never 0.

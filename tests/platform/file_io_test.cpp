@@ -1,12 +1,15 @@
 #include "platform/file_io.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "address_sanitizer.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -36,8 +40,8 @@ TEST_F(FileIo, ReadsEveryByteAndTheTimeOfTheSameFile) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
     const fs::path path = Make("f" + std::to_string(size), bytes);
-    const timespec times[2] = {{0, UTIME_OMIT}, {1012345679, 999999999}};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    using namespace std::chrono;
+    fs::last_write_time(path, file_clock::from_sys(sys_seconds(1012345679s) + 999999us));
 
     const FileContents contents = ReadFileContents(path);
     EXPECT_EQ(contents.bytes, bytes) << size;
@@ -47,6 +51,7 @@ TEST_F(FileIo, ReadsEveryByteAndTheTimeOfTheSameFile) {
 }
 
 TEST_F(FileIo, ReadsAFileThatReportsNoSizeToItsEnd) {
+  MERVATIL_SKIP_UNLESS_POSIX("/proc");
   // Files of the system's own kind report the size 0 and still have content.
   const std::string status = ReadFileBytes("/proc/self/status");
   EXPECT_NE(status.find("Name:"), std::string::npos);
@@ -65,6 +70,7 @@ TEST_F(FileIo, AFileThatCannotBeReadIsAnIoErrorNamingIt) {
   EXPECT_THROW(ReadFileBytes(temp_.path()), IoError);  // a folder
 }
 
+#ifndef _WIN32
 // A sparse file of 1 TiB, or nothing when the file system cannot hold one.
 std::optional<fs::path> HugeSparseFile(const fs::path& folder) {
   const fs::path path = folder / "huge";
@@ -100,6 +106,9 @@ TEST_F(FileIo, AFileTooLargeForMemoryIsAnIoErrorSayingSo) {
   EXPECT_EXIT(ReadUnderAddressLimit(*huge, expected), ::testing::ExitedWithCode(0), "");
 #endif
 }
+#else
+MERVATIL_POSIX_ONLY_TEST_F(FileIo, AFileTooLargeForMemoryIsAnIoErrorSayingSo, "setrlimit")
+#endif
 
 }  // namespace
 }  // namespace mervatil

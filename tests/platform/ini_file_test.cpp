@@ -1,8 +1,10 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <climits>
 #include <cstddef>
@@ -17,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/ini_text.h"
 #include "platform/text_case.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -236,6 +239,7 @@ TEST_F(IniWriting, ThrowsIoErrorNamingAFileItCannotCreate) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(IniWriting, KeepsALinkAndThePermissionsOfTheFile) {
   Put("[S]\r\nK=old\r\n");
   ::chmod(path_.c_str(), 0640);
@@ -249,12 +253,18 @@ TEST_F(IniWriting, KeepsALinkAndThePermissionsOfTheFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp_.path()), fs::directory_iterator()), 2);
 }
 
+#else
+MERVATIL_POSIX_ONLY_TEST_F(IniWriting, KeepsALinkAndThePermissionsOfTheFile,
+                           "symbolic links anyone may make")
+#endif
+
 TEST_F(IniWriting, LeavesAReadOnlyFileAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  if (!testing::PermissionsStopThisProcess()) GTEST_SKIP() << "permissions do not stop root";
   Put("[S]\r\nK=old\r\n");
-  ::chmod(path_.c_str(), 0444);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_THROW(ini_.WriteString("S", "K", "new"), IoError);
   EXPECT_EQ(ini_.ReadString("S", "K"), "old");
+  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
 }
 
 // The profile calls as they were first written: each one splits the file into lines, looks

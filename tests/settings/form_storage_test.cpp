@@ -1,10 +1,13 @@
 #include "settings/form_storage.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -22,6 +25,7 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -165,6 +169,7 @@ TEST_F(FormSaving, ThrowsIoErrorNamingTheFileAndReportsTheSaveUndone) {
   EXPECT_FALSE(storage.SaveDone());
 }
 
+#ifndef _WIN32
 StoredProperties ContactsNamed(const std::string& name, int count) {
   StoredProperties props{"/home/" + name + "/Mail", {}, 1, "0", "1"};
   for (int i = 0; i < count; ++i) props.contactLines.push_back(std::to_string(i) + "=" + name);
@@ -251,6 +256,14 @@ TEST_F(FormSaving, ThrowsIoErrorForAReadOnlyFolder) {
   EXPECT_FALSE(storage_.SaveDone());
   ::chmod(temp_.path().c_str(), 0755);
 }
+#else
+MERVATIL_POSIX_ONLY_TEST_F(FormSaving, AProcessKilledWhileSavingLeavesACompleteFile,
+                           "fork and kill")
+MERVATIL_POSIX_ONLY_TEST_F(FormSaving, ASaveThatRunsOutOfDiskLeavesTheOldFileWhole,
+                           "fork and setrlimit")
+MERVATIL_POSIX_ONLY_TEST_F(FormSaving, ThrowsIoErrorForAReadOnlyFolder,
+                           "permission bits that stop a process")
+#endif
 
 TEST_F(FormRestoring, GivesTheSavedPropertiesBackTrimmed) {
   const std::string longFolder(1100, 'd');

@@ -1,26 +1,65 @@
 #include "platform/whole_file_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/system_path.h"
+#include "platform/temporary_file_name.h"
 
 namespace mervatil {
 namespace {
 
 namespace fs = std::filesystem;
 
+int ErrorOr(int error) {
+  return error ? error : EIO;
+}
+
+// The user's umask, read once before any thread of the program can create a file: setting it
+// to read it would race with files made meanwhile. Linux shows it in /proc without changing it.
+mode_t ReadUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+const mode_t kUmask = ReadUmask();
+
+// Links are followed as the kernel follows them with fs.protected_symlinks: a link in a sticky
+// folder that others may write to (/tmp) is followed only by its owner, or when it belongs to
+// the folder's owner. Anything else may be a trap set by another user, and fails as the kernel
+// fails it: "Permission denied".
+void CheckLinkMayBeFollowed(const fs::path& link, const std::string& name) {
+  struct stat own {};
+  struct stat folder {};
+  const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+  if (::lstat(link.c_str(), &own) != 0 || ::stat(parent.c_str(), &folder) != 0) return;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  if (shared && own.st_uid != ::geteuid() && own.st_uid != folder.st_uid)
+    throw IoError(EACCES, name);
+}
+
 // The file a link leads to, so that the link itself is not replaced by a plain file.
-fs::path FinalTarget(fs::path path) {
+fs::path FinalTarget(fs::path path, const std::string& name) {
   std::error_code error;
   for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hops) {
+    CheckLinkMayBeFollowed(path, name);
     const fs::path next = fs::read_symlink(path, error);
     if (error) break;
     path = next.is_absolute() ? next : path.parent_path() / next;
@@ -28,8 +67,16 @@ fs::path FinalTarget(fs::path path) {
   return path;
 }
 
-int ErrorOr(int error) {
-  return error ? error : EIO;
+// A temporary file left behind is removed only when no writer holds it: each writer keeps a
+// lock on its own from the moment it is made.
+void RemoveIfStale(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    ::unlink(file.c_str());
+  ::close(fd);
 }
 
 // A new file beside target with a name of its own; mkstemp never opens an existing file or a
@@ -37,11 +84,15 @@ int ErrorOr(int error) {
 class TemporaryFile {
  public:
   TemporaryFile(const fs::path& target, const std::string& name) : name_(name) {
-    std::string pattern = target.string() + ".XXXXXX";
+    const fs::path folder = target.parent_path();
+    std::string pattern = PathText(folder.empty() ? fs::path(TemporaryNamePrefix(target))
+                                                  : folder / TemporaryNamePrefix(target)) +
+                          "XXXXXX";
     errno = 0;
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) throw IoError(ErrorOr(errno), name_);
     path_ = pattern;
+    ::flock(fd, LOCK_EX);
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
       const int error = errno;
@@ -62,19 +113,19 @@ class TemporaryFile {
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
   }
 
-  // Flushed to the disk and closed, then renamed to target.
+  // Flushed to the disk and renamed to target; closed (and so unlocked) only then. What fsync
+  // has accepted is on the disk, so closing has nothing left to fail on.
   void ReplaceWith(const fs::path& target, fs::perms permissions) {
     errno = 0;
     if (std::fflush(file_) != 0) Fail(errno);
     if (::fsync(::fileno(file_)) != 0) Fail(errno);
     if (::fchmod(::fileno(file_), static_cast<mode_t>(permissions)) != 0) Fail(errno);
-    const int closed = std::fclose(file_);
-    file_ = nullptr;
-    if (closed != 0) Fail(errno);
     std::error_code error;
     fs::rename(path_, target, error);
     if (error) Fail(error.value());
     path_.clear();
+    std::fclose(file_);
+    file_ = nullptr;
   }
 
  private:
@@ -104,13 +155,6 @@ void WriteInPlace(const fs::path& target, const std::string& name, std::string_v
   if (!closed) throw IoError(ErrorOr(errno), name);
 }
 
-// What the user's umask allows a new file.
-fs::perms NewFilePermissions() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<fs::perms>(0666 & ~mask);
-}
-
 // Makes the rename itself survive a power cut; a failure here loses nothing already written.
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -123,8 +167,8 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 void WriteWholeFile(const fs::path& path, std::string_view bytes, WholeFileMode mode) {
-  const std::string name = path.string();
-  const fs::path target = FinalTarget(path);
+  const std::string name = PathText(path);
+  const fs::path target = FinalTarget(path, name);
 
   std::error_code statusError;
   const fs::file_status old = fs::status(target, statusError);
@@ -142,12 +186,15 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes, WholeFileMode 
   const std::string oldContent =
       exists && mode == WholeFileMode::Append ? ReadFileBytes(target) : std::string();
 
-  TemporaryFile file(target, name);
-  file.Write(oldContent);
-  file.Write(bytes);
-  // mkstemp gives 0600; a new file gets what the user's umask allows any new file.
-  file.ReplaceWith(target, exists ? old.permissions() : NewFilePermissions());
+  {
+    TemporaryFile file(target, name);
+    file.Write(oldContent);
+    file.Write(bytes);
+    // mkstemp gives 0600; a new file gets what the user's umask allows any new file.
+    file.ReplaceWith(target, exists ? old.permissions() : static_cast<fs::perms>(0666 & ~kUmask));
+  }
   SyncFolder(target.parent_path());
+  ForEachTemporaryFileOf(target, RemoveIfStale);
 }
 
 }  // namespace mervatil
