@@ -44,6 +44,17 @@ bool ToStandardOutput(const ImportOptions& options) {
   return !options.outputFile || *options.outputFile == "-";
 }
 
+// The folder as the whole path from the root, so that "Mail", "Mail/" or "." inside the Mail
+// folder name one just as its full path does; the text as given when there is no current folder.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(folder, error);
+  if (error) return folder;
+  path = path.lexically_normal();
+  if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
+  return path.string();
+}
+
 // Why the folder cannot be listed, or nothing when it can.
 std::optional<std::string> FolderProblem(const std::string& folder) {
   errno = 0;
@@ -53,14 +64,15 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
   return std::nullopt;
 }
 
-std::string Document(const MessageList& list, const ImportOptions& options) {
+std::string Document(const MessageList& list, const std::string& folder,
+                     const ImportOptions& options) {
   switch (options.format) {
     case ListFormat::Json:
       return MessagesAsJson(list);
     case ListFormat::Html:
-      return ExportDocument(list, ExportFormat::Html, {options.folder, LocalNow()});
+      return ExportDocument(list, ExportFormat::Html, {folder, LocalNow()});
     case ListFormat::Rtf:
-      return ExportDocument(list, ExportFormat::Rtf, {options.folder, LocalNow()});
+      return ExportDocument(list, ExportFormat::Rtf, {folder, LocalNow()});
     case ListFormat::Text:
     case ListFormat::Csv:
       break;
@@ -79,8 +91,8 @@ bool StartsTheFile(const ImportOptions& options) {
   return error || size == 0;
 }
 
-void WriteList(const MessageList& list, const ImportOptions& options) {
-  std::string bytes = Document(list, options);
+void WriteList(const MessageList& list, const std::string& folder, const ImportOptions& options) {
+  std::string bytes = Document(list, folder, options);
   if (options.byteOrderMark && StartsTheFile(options)) bytes.insert(0, kByteOrderMark);
   if (ToStandardOutput(options)) {
     errno = 0;
@@ -98,14 +110,14 @@ int RunImportCommand(const ImportOptions& options) {
   // The time texts follow the user's locale, as in the window.
   std::setlocale(LC_TIME, "");
 
-  if (!LooksLikeMailFolder(options.folder)) {
-    Warn(options.folder +
-         ": this seems to be the wrong folder: the path must contain a folder named Mail");
+  const std::string folder = AbsoluteFolder(options.folder);
+  if (!LooksLikeMailFolder(folder)) {
+    Warn(folder + ": this seems to be the wrong folder: the path must contain a folder named Mail");
     return kExitFailure;
   }
   ContactList contacts;
   if (options.contactsFile) LoadContacts(*options.contactsFile, contacts);
-  const std::optional<std::string> unreadable = FolderProblem(options.folder);
+  const std::optional<std::string> unreadable = FolderProblem(folder);
 
   // Imported under the numbers, so that a filter sees both number and name.
   MessageList imported;
@@ -116,7 +128,7 @@ int RunImportCommand(const ImportOptions& options) {
   // failure was.
   std::optional<std::string> failure;
   try {
-    RunImport(imported, ContactList(), options.folder, log, progress);
+    RunImport(imported, ContactList(), folder, log, progress);
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -128,12 +140,13 @@ int RunImportCommand(const ImportOptions& options) {
       [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
   CopyMatchingMessages(imported, contacts, options.filter, list);
 
-  WriteList(list, options);
-  FlushStandardOutput();
+  // Nothing was found: an empty document would only replace what the output file held.
   if (unreadable) {
-    Warn(options.folder + ": the folder could not be read: " + *unreadable);
+    Warn(folder + ": the folder could not be read: " + *unreadable);
     return kExitFailure;
   }
+  WriteList(list, folder, options);
+  FlushStandardOutput();
   if (failure) {
     Warn(*failure);
     return kExitFailure;
