@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "app_version.h"
 #include "listview/options_panel.h"
 #include "settings/history_file.h"
 #include "shell/about_info.h"
@@ -352,6 +353,10 @@ QWidget* TBrickForm::BuildAboutSheet() {
   mail->setUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kSupportAddress)));
   VersionLabel = PlaceLabel(sheet, "VersionLabel", QString::fromLatin1(kVersionText), 8, 84, 250,
                             13, Font("Verdana", 11));
+  // The version the package and mervatil-cli --version name, for reports and updates.
+  PlaceLabel(sheet, "BuildVersionLabel",
+             QStringLiteral("This build: Mervatil ") + QString::fromLatin1(kAppVersion), 8, 116,
+             165, 13, Font("Verdana", 11));
   // Where an installed program's exports go, so that the user can find them.
   auto* exports = PlaceLabel(sheet, "AboutLine5", QString(), 8, 100, 250, 13, Font("Verdana", 11));
   exports->setText(exports->fontMetrics().elidedText(ExportFolderNote(locations_), Qt::ElideMiddle,

@@ -90,6 +90,17 @@ class BrickFormTest : public QObject {
     QVERIFY(QFile::exists(ProgramFolder() + "/HISTORY.TXT"));
   }
 
+  // The package, mervatil-cli --version and the window name one version: the project's.
+  void aboutPageShowsTheBuildVersion() {
+    auto form = Start();
+    form->CalcBtnClick(Page::About);
+    auto* label = Child<QLabel>(*form, "BuildVersionLabel");
+    QCOMPARE(label->text(), QString("This build: Mervatil " MERVATIL_PROJECT_VERSION));
+    QVERIFY(label->isVisible());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    CloseAtOnce(*form);
+  }
+
   void commandNamesFollowThePage() {
     auto form = Start();
     Click(*form, "SMSBtn");
