@@ -1,6 +1,8 @@
-# Writes the manual page of mervatil-cli from the program's own help texts, so that the two
-# never disagree. Run as a script:
-#   cmake -DCLI=<mervatil-cli> -DOUTPUT=<file.1> -P ManPage.cmake
+# Writes the manual page of mervatil-cli: the written sections of TEMPLATE, with its synopsis and
+# commands taken from the program's own help texts, so that the two never disagree. Run as a
+# script:
+#   cmake -DCLI=<mervatil-cli> -DTEMPLATE=<file.1.in> -DOUTPUT=<file.1> -P ManPage.cmake
+# TEMPLATE holds @VERSION@, @NAME_LINE@, @SYNOPSIS@ and @COMMANDS@ where those go.
 
 function(run_help out)
   execute_process(COMMAND ${CLI} ${ARGN} --help OUTPUT_VARIABLE text RESULT_VARIABLE status)
@@ -33,27 +35,27 @@ string(SUBSTRING "${summary}" 0 1 first)
 string(TOLOWER "${first}" first)
 string(SUBSTRING "${summary}" 1 -1 rest)
 to_roff(name_line "${first}${rest}")
-to_roff(main_roff "${main}")
 to_roff(version_roff "${version}")
 
-set(page ".TH MERVATIL\\-CLI 1 \"\" \"${version_roff}\" \"User Commands\"\n")
-string(APPEND page ".SH NAME\nmervatil\\-cli \\- ${name_line}\n")
-string(APPEND page ".SH SYNOPSIS\n")
+set(synopsis "")
+set(commands "")
 foreach(verb IN LISTS verbs)
   run_help(help ${verb})
   string(REGEX MATCH "Usage: [^\n]*" usage "${help}")
   string(REPLACE "Usage: " "" usage "${usage}")
   to_roff(usage "${usage}")
-  string(APPEND page ".B ${usage}\n.br\n")
-endforeach()
-string(APPEND page ".B mervatil\\-cli \\-\\-help\n.br\n.B mervatil\\-cli \\-\\-version\n")
-string(APPEND page ".SH DESCRIPTION\n.nf\n${main_roff}\n.fi\n")
-string(APPEND page ".SH COMMANDS\n")
-foreach(verb IN LISTS verbs)
-  run_help(help ${verb})
+  string(APPEND synopsis ".B ${usage}\n.br\n")
   to_roff(help "${help}")
-  string(APPEND page ".SS ${verb}\n.nf\n${help}\n.fi\n")
+  string(APPEND commands ".SS ${verb}\n.nf\n${help}\n.fi\n")
 endforeach()
+string(APPEND synopsis ".B mervatil\\-cli \\-\\-help\n.br\n.B mervatil\\-cli \\-\\-version")
+string(STRIP "${commands}" commands)
+
+file(READ "${TEMPLATE}" page)
+string(REPLACE "@VERSION@" "${version_roff}" page "${page}")
+string(REPLACE "@NAME_LINE@" "${name_line}" page "${page}")
+string(REPLACE "@SYNOPSIS@" "${synopsis}" page "${page}")
+string(REPLACE "@COMMANDS@" "${commands}" page "${page}")
 
 file(WRITE "${OUTPUT}.tmp" "${page}")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

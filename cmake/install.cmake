@@ -7,19 +7,31 @@ set(MERVATIL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/mervatil)
 
 install(TARGETS mervatil-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual page, from the companion's own --help at build time; a cross build cannot run the
-# companion then and has no manual page.
-set(MERVATIL_MAN_PAGE ${CMAKE_BINARY_DIR}/man/mervatil-cli.1)
+# The manual pages, gzipped as man keeps them: the companion's with its synopsis and commands
+# taken from its own --help at build time, the window's as written.
+set(MERVATIL_MAN_DIR ${CMAKE_BINARY_DIR}/man)
+set(MERVATIL_MAN_PAGE ${MERVATIL_MAN_DIR}/mervatil-cli.1)
+# A cross build cannot run the companion at build time, and has no manual pages.
 if(NOT CMAKE_CROSSCOMPILING)
 add_custom_command(
-  OUTPUT ${MERVATIL_MAN_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:mervatil-cli> -DOUTPUT=${MERVATIL_MAN_PAGE}
-          -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+  OUTPUT ${MERVATIL_MAN_PAGE} ${MERVATIL_MAN_PAGE}.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MERVATIL_MAN_DIR}
+  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:mervatil-cli>
+          -DTEMPLATE=${PROJECT_SOURCE_DIR}/data/man/mervatil-cli.1.in
+          -DOUTPUT=${MERVATIL_MAN_PAGE} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+  COMMAND gzip -9nkf ${MERVATIL_MAN_PAGE}
   DEPENDS mervatil-cli ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+          ${PROJECT_SOURCE_DIR}/data/man/mervatil-cli.1.in
   COMMENT "Writing the manual page of mervatil-cli")
-add_custom_target(man-page ALL DEPENDS ${MERVATIL_MAN_PAGE})
-install(FILES ${MERVATIL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(MERVATIL_WINDOW_MAN_PAGE ${MERVATIL_MAN_DIR}/mervatil.1)
+configure_file(${PROJECT_SOURCE_DIR}/data/man/mervatil.1.in ${MERVATIL_WINDOW_MAN_PAGE} @ONLY)
+add_custom_command(
+  OUTPUT ${MERVATIL_WINDOW_MAN_PAGE}.gz
+  COMMAND gzip -9nkf ${MERVATIL_WINDOW_MAN_PAGE}
+  DEPENDS ${MERVATIL_WINDOW_MAN_PAGE}
+  COMMENT "Packing the manual page of mervatil")
+add_custom_target(man-page ALL DEPENDS ${MERVATIL_MAN_PAGE}.gz ${MERVATIL_WINDOW_MAN_PAGE}.gz)
+install(FILES ${MERVATIL_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
@@ -30,6 +42,9 @@ if(TARGET mervatil)
   # The window tells an installed program from a portable copy by this folder beside its bin
   # folder: installed, it keeps settings, log and history in the user's folders, never in bin.
   install(DIRECTORY DESTINATION ${CMAKE_INSTALL_DATADIR}/mervatil)
+  if(NOT CMAKE_CROSSCOMPILING)
+    install(FILES ${MERVATIL_WINDOW_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
   install(FILES ${PROJECT_SOURCE_DIR}/data/${MERVATIL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   configure_file(${PROJECT_SOURCE_DIR}/data/${MERVATIL_APP_ID}.metainfo.xml.in
@@ -55,24 +70,31 @@ if(TARGET mervatil)
   endif()
 endif()
 
-# The Debian package: mervatil_<version>_<arch>.deb, its library dependencies found by
-# dpkg-shlibdeps.
+# The Debian package: mervatil_<version>-<release>_<arch>.deb, its library dependencies found by
+# dpkg-shlibdeps. cmake/DebianPackage.cmake gives it what Debian asks of a package beyond the
+# installed files (the copyright file, changelog.Debian.gz, binaries stripped as dh_strip does).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mervatil)
 set(CPACK_PACKAGE_VENDOR "The Mervatil developers")
 set(CPACK_PACKAGE_CONTACT "The Mervatil developers <support@mervatil.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "SMS messages of a Nokia 9210 Communicator: read, sort and export")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Mervatil reads the Mail folder copied from a Nokia 9210 Communicator and lists every SMS\n\
-(received or sent, number or contact name, date, time, text) in a window drawn like the open\n\
-phone. It sorts the list, turns numbers into names and exports to text, CSV, HTML, RTF, an\n\
-Excel workbook (XLSX) and the XML backup that Android SMS apps restore.\n\
-The command-line companion mervatil-cli runs the same import and export for scripts.")
+# CPack puts the summary first and one blank before each line: lines of at most 78 characters
+# then stay within Debian's 80; an empty line separates paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Mervatil reads the Mail folder copied from a Nokia 9210 Communicator and
+lists every SMS (received or sent, number or contact name, date, time, text)
+in a window drawn like the open phone. It sorts the list four ways, turns
+numbers into names with a contact list or vCard file, and exports to plain
+text, HTML, RTF, CSV, XLSX spreadsheets and Android SMS backup XML.
+
+The command-line companion mervatil-cli runs the same import and export for
+scripts, and also writes JSON.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not a native package: the Debian revision after the program's version, changelog.Debian.gz.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mervatil.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -86,6 +108,22 @@ endif()
 if(MERVATIL_WITH_PHONENUMBER)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libphonenumber8")
 endif()
+
+# The copyright file in Debian's machine-readable form, with the licence from LICENSE.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${licence}")
+set(MERVATIL_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n" "" licence "${licence}")
+string(STRIP "${licence}" licence)
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " MERVATIL_LICENSE_TEXT " ${licence}")
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in
+               ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+set(CPACK_MERVATIL_COPYRIGHT_FILE ${CMAKE_BINARY_DIR}/debian/copyright)
+set(CPACK_MERVATIL_CHANGELOG ${PROJECT_SOURCE_DIR}/data/debian/changelog)
+set(CPACK_MERVATIL_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides)
+set(CPACK_MERVATIL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianPackage.cmake)
 include(CPack)
 
 if(MERVATIL_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)

@@ -19,8 +19,7 @@ packages=(
   "$@"
 )
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+as_root=$(dirname "$0")/as-root.sh
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,8 +30,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  "$as_root" apt-get update
+  "$as_root" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The tests read times back under a 24-hour and a 12-hour locale, and one whose time texts
@@ -41,6 +40,6 @@ for l in de_DE en_US ko_KR; do
   if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
     echo "Generating the locale $l.UTF-8"
     # Not fatal: the tests that need it skip themselves.
-    $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "Could not generate $l.UTF-8" >&2
+    "$as_root" localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "Could not generate $l.UTF-8" >&2
   fi
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package mervatil_<version>_<arch>.deb in build-package/ (or
+# Builds the Debian package mervatil_<version>-<release>_<arch>.deb in build-package/ (or
 # $MERVATIL_PACKAGE_DIR): a release build for /usr, packed by CPack, its library dependencies
-# found by dpkg-shlibdeps. Install it with: sudo apt-get install ./build-package/mervatil_*.deb
+# found by dpkg-shlibdeps. Install it with (as root, or through sudo):
+#   scripts/as-root.sh apt-get install ./build-package/mervatil_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MERVATIL_PACKAGE_DIR:-$root/build-package}

@@ -1,5 +1,10 @@
 // Writes the bundled sample Mail folder and reads every file back with the core, so that a change
 // to the decoder or to the samples that breaks them is noticed here and not by a user.
+//
+//   make-samples [--quiet | --check] [MAIL_FOLDER]
+//
+// --quiet lists nothing but problems; --check only reads the files back (a fresh clone's files
+// carry the checkout's time, which git gives them, rather than their dates).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -38,19 +43,24 @@ const char* KindName(const SampleFile& sample) {
   return sample.sms->direction == Direction::Sent ? "sent" : "received";
 }
 
-int Run(const fs::path& root) {
+enum class Mode { Write, WriteQuietly, Check };
+
+int Run(const fs::path& root, Mode mode) {
   const std::vector<SampleFile> samples = SampleMailFiles();
-  std::vector<MailFile> files;
-  for (const SampleFile& sample : samples) files.push_back(sample.file);
-  WriteMailTree(root, files);
+  if (mode != Mode::Check) {
+    std::vector<MailFile> files;
+    for (const SampleFile& sample : samples) files.push_back(sample.file);
+    WriteMailTree(root, files);
+  }
 
   int failures = 0;
   for (const SampleFile& sample : samples) {
     const std::string mismatch = ReadBackMismatch(root, sample);
     const std::string name = sample.file.relativePath.generic_string();
     if (mismatch.empty()) {
-      std::printf("%-22s %-8s %s\n", name.c_str(), KindName(sample),
-                  sample.sms ? sample.sms->number.c_str() : "");
+      if (mode == Mode::Write)
+        std::printf("%-22s %-8s %s\n", name.c_str(), KindName(sample),
+                    sample.sms ? sample.sms->number.c_str() : "");
     } else {
       std::fprintf(stderr, "make-samples: %s does not read back as intended:\n%s", name.c_str(),
                    mismatch.c_str());
@@ -68,13 +78,24 @@ int Run(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::fprintf(stderr, "usage: make-samples [MAIL_FOLDER]   (default: samples/Mail)\n");
+  Mode mode = Mode::Write;
+  int first = 1;
+  if (argc > 1 && argv[1] == std::string("--quiet")) {
+    mode = Mode::WriteQuietly;
+    ++first;
+  } else if (argc > 1 && argv[1] == std::string("--check")) {
+    mode = Mode::Check;
+    ++first;
+  }
+  if (argc - first > 1 || (argc > first && argv[first][0] == '-')) {
+    std::fprintf(
+        stderr,
+        "usage: make-samples [--quiet | --check] [MAIL_FOLDER]   (default: samples/Mail)\n");
     return 2;
   }
-  const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::path("samples/Mail");
+  const fs::path root = argc > first ? fs::path(argv[first]) : fs::path("samples/Mail");
   try {
-    return Run(root);
+    return Run(root, mode);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make-samples: %s\n", error.what());
     return 1;

@@ -33,8 +33,7 @@ bool WriteSvg(const QDir& folder, const QString& name) {
   const QString sub = QStringLiteral("hicolor/scalable/apps");
   if (!folder.mkpath(sub)) return Fail(QStringLiteral("cannot make ") + folder.filePath(sub));
   const QString path = folder.filePath(sub + QLatin1Char('/') + name + QStringLiteral(".svg"));
-  // Drawn at 256 units, so that the soft shadows, which are pictures inside the SVG, keep their
-  // detail when the icon is shown large.
+  // Drawn at 256 units, the size of the largest PNG; shapes only, which scale to any size.
   constexpr int kUnits = 256;
   QSvgGenerator svg;
   svg.setFileName(path);

@@ -67,20 +67,30 @@ bool ToStandardOutput(const ImportOptions& options) {
   return !options.outputFile || *options.outputFile == "-";
 }
 
-// The folders as the documents name them.
-std::string MailFolders(const ImportOptions& options) {
-  std::string folders;
-  for (const std::string& folder : options.folders)
-    folders += (folders.empty() ? "" : ", ") + folder;
-  return folders;
+// The folder as the whole path from the root, so that "Mail", "Mail/" or "." inside the Mail
+// folder name one just as its full path does; the text as given when there is no current folder.
+std::string AbsoluteFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(PathFromText(folder), error);
+  if (error) return folder;
+  path = path.lexically_normal();
+  if (path.has_relative_path() && !path.has_filename()) path = path.parent_path();
+  return PathText(path);
 }
 
+// The folders as the documents name them.
+std::string MailFolders(const std::vector<std::string>& folders) {
+  std::string names;
+  for (const std::string& folder : folders) names += (names.empty() ? "" : ", ") + folder;
+  return names;
+}
 using Writer = std::function<void(std::string_view)>;
 
 // txt and csv go out in pieces as they are made, in the encoding asked for; the other documents
 // whole.
-void WriteDocument(const MessageList& list, const ImportOptions& options, const Writer& write) {
-  const ExportContext context{MailFolders(options), LocalNow(), options.csvTextGuard};
+void WriteDocument(const MessageList& list, const std::vector<std::string>& folders,
+                   const ImportOptions& options, const Writer& write) {
+  const ExportContext context{MailFolders(folders), LocalNow(), options.csvTextGuard};
   if (options.format != ExportFormat::Text && options.format != ExportFormat::Csv)
     return write(ExportDocument(list, options.format, context));
   WriteTextDocument(list, options.format,
@@ -103,7 +113,8 @@ bool StartsTheFile(const ImportOptions& options) {
   return error || size == 0;
 }
 
-void WriteList(const MessageList& list, const ImportOptions& options) {
+void WriteList(const MessageList& list, const std::vector<std::string>& folders,
+               const ImportOptions& options) {
   const bool toFile = !ToStandardOutput(options);
   // A file is written whole or not at all, so it is made in memory first.
   std::string file;
@@ -115,7 +126,7 @@ void WriteList(const MessageList& list, const ImportOptions& options) {
     }
   };
   if (options.byteOrderMark && StartsTheFile(options)) write(kByteOrderMark);
-  WriteDocument(list, options, write);
+  WriteDocument(list, folders, options, write);
   if (toFile) {
     WriteExportFile(PathFromText(*options.outputFile), file,
                     options.append ? ExportFileMode::Append : ExportFileMode::Overwrite);
@@ -128,17 +139,20 @@ int RunImportCommand(const ImportOptions& options) {
   // The time texts follow the user's locale, as in the window.
   std::setlocale(LC_TIME, "");
 
-  for (const std::string& folder : options.folders) {
+  std::vector<std::string> folders;
+  for (const std::string& given : options.folders) {
+    const std::string folder = AbsoluteFolder(given);
     if (!LooksLikeMailFolder(folder)) {
       Warn(folder +
            ": this seems to be the wrong folder: the path must contain a folder named Mail");
       return kExitFailure;
     }
+    folders.push_back(folder);
   }
   std::optional<PhoneBook> book;
   if (options.contactsFile) book.emplace(LoadPhoneBook(*options.contactsFile, options.region));
   std::vector<std::string> unreadable;
-  for (const std::string& folder : options.folders) {
+  for (const std::string& folder : folders) {
     if (const std::optional<std::string> problem = FolderListingProblem(folder))
       unreadable.push_back(folder + ": the folder could not be read: " + *problem);
   }
@@ -153,7 +167,7 @@ int RunImportCommand(const ImportOptions& options) {
   std::optional<std::string> failure;
   std::size_t repeats = 0;
   try {
-    ImportFolders(list, options.folders, log, progress, repeats);
+    ImportFolders(list, folders, log, progress, repeats);
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -166,9 +180,14 @@ int RunImportCommand(const ImportOptions& options) {
       [&order](std::vector<const MessageItem*>& items) { SortMessageItems(items, order); });
   list.Sort();
 
-  WriteList(list, options);
+  // Nothing could be read: an empty document would only replace what the output file held.
+  if (unreadable.size() == folders.size()) {
+    for (const std::string& problem : unreadable) Warn(problem);
+    return kExitFailure;
+  }
+  WriteList(list, folders, options);
   FlushStandardOutput();
-  if (options.folders.size() > 1)
+  if (folders.size() > 1)
     Warn(std::to_string(repeats) + (repeats == 1 ? " message" : " messages") +
          " left out that an earlier folder held already");
   for (const std::string& problem : unreadable) Warn(problem);

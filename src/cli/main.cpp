@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app_version.h"
 #include "cli/decode_command.h"
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
     return "mervatil-cli: " + CLI::FailureMessage::simple(failed, error);
   });
-  app.set_version_flag("--version", std::string("mervatil-cli ") + MERVATIL_VERSION);
+  app.set_version_flag("--version", std::string("mervatil-cli ") + mervatil::kAppVersion);
   // At most one verb; a missing one is checked after parsing, because CLI11 would otherwise
   // report a missing verb ahead of an unknown word and never name the word.
   app.require_subcommand(0, 1);

@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "app_version.h"
 #include "listview/options_panel.h"
 #include "settings/history_file.h"
 #include "shell/about_info.h"
@@ -377,6 +378,14 @@ QWidget* TBrickForm::BuildAboutSheet() {
   mail->setUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kSupportAddress)));
   VersionLabel = PlaceLabel(sheet, "VersionLabel", QString::fromLatin1(kVersionText), 8, 84, 250,
                             13, Font("Verdana", 11));
+  // The version the package and mervatil-cli --version name, for reports and updates: on the
+  // version line, after its text.
+  const int buildLeft = 8 + VersionLabel->fontMetrics().horizontalAdvance(VersionLabel->text()) + 8;
+  auto* build = PlaceLabel(sheet, "BuildVersionLabel",
+                           QStringLiteral("build ") + QString::fromLatin1(kAppVersion), buildLeft,
+                           84, 258 - buildLeft, 13, Font("Verdana", 11));
+  SetTextColour(build, Qt::darkGray);
+  build->setToolTip(QStringLiteral("This build: Mervatil ") + QString::fromLatin1(kAppVersion));
   auto* red =
       PlaceLabel(sheet, "AboutLine6", QString(), 176, 116, 80, 13, Font("Verdana", 11, true));
   SetTextColour(red, Qt::red);

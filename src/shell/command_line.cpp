@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app_version.h"
+
 namespace mervatil {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -46,7 +48,7 @@ std::string HelpText() {
 }
 
 std::string VersionText() {
-  return std::string("mervatil ") + MERVATIL_VERSION + "\n";
+  return std::string("mervatil ") + kAppVersion + "\n";
 }
 
 }  // namespace mervatil

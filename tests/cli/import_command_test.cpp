@@ -52,6 +52,13 @@ class ImportCommandTest : public ::testing::Test {
     return testing::RunProgram(MERVATIL_CLI_PATH, arguments, folder_.path());
   }
 
+  // The program started in another current folder.
+  ProgramResult RunIn(const std::filesystem::path& current, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
+                                         current.string(), MERVATIL_CLI_PATH});
+    return testing::RunProgram("/bin/sh", arguments, folder_.path());
+  }
+
   std::string Read(const std::string& name) const {
     std::ifstream in(folder_ / name, std::ios::binary);
     std::stringstream content;
@@ -392,12 +399,25 @@ TEST_F(ImportCommandTest, TheCsvTextGuardMarksNumbersAndFormulas) {
             "e \"\"dich\"\"\"\r\n");
 }
 
-TEST_F(ImportCommandTest, AFolderThatCannotBeReadIsReportedAfterTheEmptyList) {
-  const ProgramResult result = Run({"import", mail_.string(), "--format", "csv"});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n");
-  EXPECT_EQ(result.err, "mervatil-cli: " + mail_.string() + ": the folder could not be read: " +
-                            std::generic_category().message(ENOENT) + "\n");
+// Nothing was found, so nothing is written: an output file that exists keeps what it holds.
+TEST_F(ImportCommandTest, AFolderThatCannotBeReadWritesNoOutput) {
+  const std::string kept = (folder_ / "kept.html").string();
+  std::ofstream(kept) << "earlier export";
+  const std::string fresh = (folder_ / "fresh.csv").string();
+  const std::vector<std::vector<std::string>> outputs = {{"--format", "csv"},
+                                                         {"--format", "csv", "--output", fresh},
+                                                         {"--format", "html", "--output", kept}};
+  for (const std::vector<std::string>& output : outputs) {
+    std::vector<std::string> arguments = {"import", mail_.string()};
+    arguments.insert(arguments.end(), output.begin(), output.end());
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "mervatil-cli: " + mail_.string() + ": the folder could not be read: " +
+                              std::generic_category().message(ENOENT) + "\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_EQ(Read("kept.html"), "earlier export");
 }
 
 TEST_F(ImportCommandTest, JsonLinesInUtf8AndTheLog) {
@@ -423,13 +443,48 @@ TEST_F(ImportCommandTest, JsonLinesInUtf8AndTheLog) {
             std::string::npos);
 }
 
-TEST_F(ImportCommandTest, WrongFolderIsRefused) {
-  const ProgramResult result = Run({"import", (folder_ / "mail").string()});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "mervatil-cli: " + (folder_ / "mail").string() +
-                            ": this seems to be the wrong folder: the path must contain a folder "
-                            "named Mail\n");
+TEST_F(ImportCommandTest, WrongFolderIsRefusedNamingThePathChecked) {
+  const std::filesystem::path wrong = folder_ / "mail";
+  std::filesystem::create_directories(mail_);
+  struct Case {
+    std::filesystem::path current;
+    std::string folder;
+    std::filesystem::path checked;
+  };
+  const Case cases[] = {{folder_.path(), wrong.string(), wrong},
+                        {folder_.path(), "mail", wrong},
+                        {folder_.path(), "Mail/..", folder_.path()},
+                        {mail_, "..", folder_.path()}};
+  for (const Case& c : cases) {
+    const ProgramResult result = RunIn(c.current, {"import", c.folder});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "mervatil-cli: " + c.checked.string() +
+                              ": this seems to be the wrong folder: the path must contain a "
+                              "folder named Mail\n");
+  }
+}
+
+// A relative folder counts by the whole path it names, as the shell completes it or from inside.
+TEST_F(ImportCommandTest, RelativeFoldersAreTakenFromTheCurrentFolder) {
+  WriteMessages();
+  struct Case {
+    std::filesystem::path current;
+    std::string folder;
+  };
+  const Case cases[] = {{folder_.path(), "Mail"},
+                        {folder_.path(), "Mail/"},
+                        {folder_.path(), "./Mail/."},
+                        {mail_, "."},
+                        {mail_ / "00100000", ".."}};
+  for (const Case& c : cases) {
+    const ProgramResult result =
+        RunIn(c.current, {"import", c.folder, "--sort", "0", "--format", "json"});
+    EXPECT_EQ(result.exitCode, 0) << c.folder << ": " << result.err;
+    EXPECT_NE(result.out.find("\"file\":\"" + (mail_ / "00100000" / "00100002").string() + "\""),
+              std::string::npos)
+        << c.folder << ": " << result.out;
+  }
 }
 
 // Files that cannot be read in the middle of the walk: a time stamp no date can hold and a file

@@ -9,10 +9,11 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected=(bin/mervatil-cli share/man/man1/mervatil-cli.1 share/doc/mervatil/README.md
+expected=(bin/mervatil-cli share/man/man1/mervatil-cli.1.gz share/doc/mervatil/README.md
   share/doc/mervatil/LICENSE)
 if [ "$window" = with-window ]; then
-  expected+=(bin/mervatil "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml")
+  expected+=(bin/mervatil share/man/man1/mervatil.1.gz "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml")
 fi
 if [ "$icon" = with-icon ]; then
   expected+=("share/icons/hicolor/scalable/apps/$id.svg")
@@ -41,8 +42,12 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$id".png; do
     status=1
   fi
 done
-grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
-  [ "$icon" != with-icon ] || { echo "the SVG icon is no SVG"; status=1; }
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+if [ "$icon" = with-icon ]; then
+  grep -q '<svg' "$svg" || { echo "the SVG icon is no SVG"; status=1; }
+  # Drawn as vectors: a picture of pixels inside would blur when the icon is shown large.
+  if grep -q '<image' "$svg"; then echo "the SVG icon holds a picture of pixels"; status=1; fi
+fi
 
 # The installed companion finds its module for matching phone numbers.
 if [ "$phones" = with-phone-numbers ]; then

@@ -15,8 +15,20 @@ if ! command -v "$tool" >/dev/null; then
   exit 77
 fi
 case $kind in
-  desktop) desktop-file-validate "$file" ;;
-  metainfo) appstreamcli validate --no-net --pedantic "$file" ;;
+  desktop)
+    # Hints and warnings fail as well as errors.
+    report=$(desktop-file-validate "$file" 2>&1) || { echo "$report"; exit 1; }
+    if [ -n "$report" ]; then
+      echo "$report"
+      exit 1
+    fi
+    ;;
+  metainfo)
+    # Warnings fail as well as errors; pedantic remarks are shown only.
+    report=$(appstreamcli validate --no-net --pedantic "$file" 2>&1) || { echo "$report"; exit 1; }
+    echo "$report"
+    if grep -q '^[EWI]: ' <<< "$report"; then exit 1; fi
+    ;;
   man)
     # Any warning about the page's roff fails.
     warnings=$(groff -man -ww -z -Tutf8 "$file" 2>&1)

@@ -115,6 +115,20 @@ class BrickFormTest : public QObject {
     QVERIFY(QFile::exists(ProgramFolder() + "/HISTORY.TXT"));
   }
 
+  // The package, mervatil-cli --version and the window name one version: the project's.
+  void aboutPageShowsTheBuildVersion() {
+    auto form = Start();
+    form->CalcBtnClick(Page::About);
+    auto* label = Child<QLabel>(*form, "BuildVersionLabel");
+    QCOMPARE(label->text(), QString("build " MERVATIL_PROJECT_VERSION));
+    QVERIFY(label->isVisible());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    // Beside the version line's own text, not over it.
+    auto* version = Child<QLabel>(*form, "VersionLabel");
+    QVERIFY(label->x() >= version->x() + version->fontMetrics().horizontalAdvance(version->text()));
+    CloseAtOnce(*form);
+  }
+
   void commandNamesFollowThePage() {
     auto form = Start();
     Click(*form, "SMSBtn");

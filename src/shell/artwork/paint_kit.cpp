@@ -1,6 +1,8 @@
 #include "shell/artwork/paint_kit.h"
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,38 @@ qreal DeviceScale(const QPainter& painter) {
   return std::max<qreal>(1.0, std::sqrt(t.m11() * t.m11() + t.m12() * t.m12()));
 }
 
+// Files of vectors (SVG, PDF), which should hold no pictures of pixels.
+bool PaintsVectors(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+}
+
+// The soft shadow as shapes: layers of the shape, each grown a little more and faint, whose sum
+// fades out over about the blur's reach.
+void DrawLayeredShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blur,
+                       const QColor& color) {
+  constexpr int kLayers = 8;
+  // Layers of this opacity, laid over one another, reach the colour's own.
+  const qreal layerAlpha = 1.0 - std::pow(1.0 - color.alphaF(), 1.0 / kLayers);
+  QColor layerColor = color;
+  layerColor.setAlphaF(static_cast<float>(layerAlpha));
+  const QPainterPath moved = shape.translated(offset);
+  QPainterPathStroker stroker;
+  stroker.setJoinStyle(Qt::RoundJoin);
+  stroker.setCapStyle(Qt::RoundCap);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(layerColor);
+  for (int layer = 0; layer < kLayers; ++layer) {
+    // From 1.5 blurs around the shape to a blur's half inside it.
+    const qreal grow = blur * (1.5 - 2.0 * layer / (kLayers - 1));
+    stroker.setWidth(2 * std::abs(grow));
+    const QPainterPath rim = stroker.createStroke(moved);
+    painter.drawPath(grow >= 0 ? moved.united(rim) : moved.subtracted(rim));
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 QColor WithAlpha(QColor color, int alpha) {
@@ -76,6 +110,10 @@ QLinearGradient VerticalGradient(const QRectF& rect, std::initializer_list<QGrad
 
 void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blur,
                     const QColor& color) {
+  if (PaintsVectors(painter)) {
+    DrawLayeredShadow(painter, shape, offset, blur, color);
+    return;
+  }
   const qreal scale = DeviceScale(painter);
   const QRectF area =
       shape.boundingRect().translated(offset).adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur);

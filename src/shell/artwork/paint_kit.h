@@ -24,7 +24,8 @@ QLinearGradient LinearGradient(QPointF from, QPointF to,
 QLinearGradient VerticalGradient(const QRectF& rect, std::initializer_list<QGradientStop> stops);
 
 // A blurred copy of `shape`, moved by `offset`; paint it before the shape itself. The blur
-// happens at the painter's device resolution, so scaled drawings keep soft edges.
+// happens at the painter's device resolution, so scaled drawings keep soft edges; into a file of
+// vectors (SVG, PDF) it goes as faint layered shapes.
 void DrawSoftShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, qreal blur,
                     const QColor& color);
 
