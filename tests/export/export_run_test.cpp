@@ -187,12 +187,15 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
   for (int i = 0; i < 200; ++i)
     testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
                         std::string(100, 'x'));
-  for (const auto& [option, file] :
+  for (const auto& [formatOption, fileName] :
        {std::pair{OptionOf(ExportFormat::Text), "messages.txt"},
         std::pair{OptionOf(ExportFormat::Csv), "messages.csv"},
         std::pair{OptionOf(ExportFormat::Html), "messages.html"},
         std::pair{OptionOf(ExportFormat::Rtf), "messages.rtf"},
         std::pair{OptionOf(ExportFormat::AndroidXml), "messages.xml"}}) {
+    // Copies: clang 14 cannot capture structured bindings in a lambda.
+    const int option = formatOption;
+    const std::string file = fileName;
     const std::string earlier = "the earlier export";
     std::ofstream(folder_ / file) << earlier;
     const std::string report = testing::RunWithFileSizeLimit(4096, [&]() -> std::string {
