@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/system_path.h"
+
 namespace mervatil {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -26,8 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (folders.size() > 1) return {CommandLine::Action::Error, std::nullopt, "give one folder only"};
   if (folders.size() == 1 && !folders.front().empty()) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(folders.front(), error);
-    line.folder = error ? folders.front() : absolute.lexically_normal().string();
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(PathFromText(folders.front()), error);
+    line.folder = error ? folders.front() : PathText(absolute.lexically_normal());
   }
   return line;
 }
