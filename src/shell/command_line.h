@@ -24,6 +24,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // -platform), as path texts. Called once the QApplication is made from argc and argv.
 std::vector<std::string> ArgumentsLeftByQt(int argc, char** argv);
 
+// Standard output and standard error for the texts below and for a wrong command line, also
+// where a GUI program has none of its own (Windows).
+void UseStartingConsole();
+
 // The texts for --help and --version, each ending in a line feed.
 std::string HelpText();
 std::string VersionText();

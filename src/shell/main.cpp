@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
   const mervatil::CommandLine early =
       mervatil::ParseCommandLine(mervatil::CommandLineArguments(argc, argv));
   if (early.action == mervatil::CommandLine::Action::Help) {
+    mervatil::UseStartingConsole();
     std::fputs(mervatil::HelpText().c_str(), stdout);
     return 0;
   }
   if (early.action == mervatil::CommandLine::Action::Version) {
+    mervatil::UseStartingConsole();
     std::fputs(mervatil::VersionText().c_str(), stdout);
     return 0;
   }
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   const mervatil::CommandLine command =
       mervatil::ParseCommandLine(mervatil::ArgumentsLeftByQt(argc, argv));
   if (command.action == mervatil::CommandLine::Action::Error) {
+    mervatil::UseStartingConsole();
     std::fprintf(stderr, "mervatil: %s (see mervatil --help)\n", command.error.c_str());
     return 2;
   }
