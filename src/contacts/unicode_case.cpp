@@ -1,29 +1,11 @@
 #include "contacts/unicode_case.h"
 
-#include <cwchar>
-#include <locale>
-#include <stdexcept>
-
 #include "platform/codepage.h"
+#include "platform/small_letter.h"
 #include "platform/text_case.h"
 
 namespace mervatil {
 namespace {
-
-// The character classes of a UTF-8 locale, whatever the user's locale is: "C" knows only
-// A to Z. Without one the code page's letters still fold.
-const std::ctype<wchar_t>& UnicodeCharacterClasses() {
-  static const std::locale locale = [] {
-    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-      try {
-        return std::locale(name);
-      } catch (const std::runtime_error&) {
-      }
-    }
-    return std::locale::classic();
-  }();
-  return std::use_facet<std::ctype<wchar_t>>(locale);
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -54,16 +36,14 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return c;
 }
 
-char32_t SmallLetter(char32_t c) {
+char32_t FoldedLetter(char32_t c) {
   if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
   if (c >= 0xA0 && c < 0x100) {
     // Here the code page's bytes are the code points: fold as the window compares.
     const char byte = static_cast<char>(c);
     return static_cast<unsigned char>(FoldCase(std::string_view(&byte, 1))[0]);
   }
-  // A wchar_t of 16 bits holds no character beyond U+FFFF; those have no case worth folding.
-  if (c > static_cast<char32_t>(WCHAR_MAX)) return c;
-  return static_cast<char32_t>(UnicodeCharacterClasses().tolower(static_cast<wchar_t>(c)));
+  return SmallLetter(c);
 }
 
 }  // namespace
@@ -72,7 +52,8 @@ std::string FoldUnicodeCase(std::string_view utf8) {
   const std::string text = ReplaceInvalidUtf8(utf8);
   std::string folded;
   folded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) AppendUtf8(folded, SmallLetter(NextCodePoint(text, i)));
+  for (std::size_t i = 0; i < text.size();)
+    AppendUtf8(folded, FoldedLetter(NextCodePoint(text, i)));
   return folded;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "contacts/charset_conversion.h"
+#include "platform/charset_conversion.h"
 #include "platform/codepage.h"
 
 namespace mervatil {

@@ -116,7 +116,7 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
   connect(quit, &QShortcut::activated, this, &TBrickForm::GlassButton1Click);
 
   // FormCreate
-  fs_ = std::make_unique<FormStorage>(ToNativePath(locations_.dataFolder + kSettingsFileName),
+  fs_ = std::make_unique<FormStorage>(ToFileSystemPath(locations_.dataFolder + kSettingsFileName),
                                       "Settings");
   exportOption_ = WholeNumber(ExportOptionLabel->text()).value_or(1);
   sortOption_ = WholeNumber(SortOptionLabel->text()).value_or(1);
@@ -197,7 +197,7 @@ void TBrickForm::dropEvent(QDropEvent* event) {
   const std::optional<QString> folder = DroppedFolder(*event->mimeData());
   if (!folder) return;
   event->acceptProposedAction();
-  TakeFolder(ToNativePath(*folder));
+  TakeFolder(ToPathText(*folder));
 }
 
 void TBrickForm::FormShow() {
@@ -249,12 +249,12 @@ void TBrickForm::FormShow() {
   sortOption_ = *sortOption;
 
   const QString history = locations_.dataFolder + QString::fromLatin1(kHistoryFileName);
-  if (HistoryFileWanted(ToNativePath(history))) {
+  if (HistoryFileWanted(ToFileSystemPath(history))) {
     try {
-      WriteHistoryFile(ToNativePath(history), kSupportAddress,
+      WriteHistoryFile(ToFileSystemPath(history), kSupportAddress,
                        [this] { VersionLabel->setText(QString::fromLatin1(kVersionText)); });
     } catch (const std::exception& error) {
-      dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+      dialogs_.ShowError(this, ErrorText(error));
     }
   }
 }
@@ -291,7 +291,7 @@ void TBrickForm::RunCommand(int button) {
   try {
     CommandAction(button);
   } catch (const std::exception& error) {
-    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    dialogs_.ShowError(this, ErrorText(error));
   }
   busy_ = false;
 }
@@ -364,14 +364,13 @@ void TBrickForm::ExportChoice(int index) {
   ExportOptionLabel->setText(QString::number(index));
   writtenFile_.reset();
   try {
-    ExportMessages(messages_, exportOption_,
-                   std::filesystem::path(ToNativePath(locations_.exportFolder)), importedFolder_,
-                   *this);
+    ExportMessages(messages_, exportOption_, ToFileSystemPath(locations_.exportFolder),
+                   importedFolder_, *this);
   } catch (const std::exception& error) {
-    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    dialogs_.ShowError(this, ErrorText(error));
     return;
   }
-  if (writtenFile_) ShowWrittenFile(FromNativePath(writtenFile_->string()));
+  if (writtenFile_) ShowWrittenFile(FromFileSystemPath(*writtenFile_));
 }
 
 void TBrickForm::FileWritten(const std::filesystem::path& path) {
@@ -629,11 +628,11 @@ void TBrickForm::ImportMessages() {
   // The HTML and RTF exports name the folder the listed messages came from.
   if (LooksLikeMailFolder(folderText)) importedFolder_ = folderText;
   RunImport(messages_, contacts_, folderText,
-            std::filesystem::path(ToNativePath(locations_.dataFolder + kImportLogFileName)), *this);
+            ToFileSystemPath(locations_.dataFolder + kImportLogFileName), *this);
 }
 
 void TBrickForm::ShowMessage(const std::string& text) {
-  dialogs_.ShowMessage(this, FromNativePath(text));
+  dialogs_.ShowMessage(this, FromPathText(text));
 }
 
 void TBrickForm::ShowWaitBox(const std::string& text) {
@@ -716,7 +715,7 @@ void TBrickForm::SaveSettings(bool visible) {
   try {
     fs_->Save(placement, isMinimized(), metrics, visible, props);
   } catch (const std::exception& error) {
-    dialogs_.ShowError(this, QString::fromLocal8Bit(error.what()));
+    dialogs_.ShowError(this, ErrorText(error));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app_version.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 
@@ -28,8 +29,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (folders.size() > 1) return {CommandLine::Action::Error, std::nullopt, "give one folder only"};
   if (folders.size() == 1 && !folders.front().empty()) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(folders.front(), error);
-    line.folder = error ? folders.front() : absolute.lexically_normal().string();
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(PathFromText(folders.front()), error);
+    line.folder = error ? folders.front() : PathText(absolute.lexically_normal());
   }
   return line;
 }

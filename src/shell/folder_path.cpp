@@ -16,7 +16,7 @@ constexpr const char* kShown = "mervatilPathShown";
 }  // namespace
 
 void SetFolderPath(DirectoryEdit& field, const std::string& path) {
-  const QString shown = FromNativePath(path);
+  const QString shown = FromPathText(path);
   field.setText(shown);
   field.setProperty(kBytes, QByteArray::fromStdString(path));
   field.setProperty(kShown, shown);
@@ -27,7 +27,7 @@ std::string FolderPath(const DirectoryEdit& field) {
   if (shown.isValid() && shown.toString() == field.text()) {
     return field.property(kBytes).toByteArray().toStdString();
   }
-  return ToNativePath(field.text());
+  return ToPathText(field.text());
 }
 
 QString BreakablePath(const QString& path) {

@@ -2,9 +2,8 @@
 #include <QDir>
 #include <clocale>
 #include <cstdio>
-#include <string>
-#include <vector>
 
+#include "platform/terminal.h"
 #include "shell/about_info.h"
 #include "shell/brick_form.h"
 #include "shell/command_line.h"
@@ -13,30 +12,27 @@
 #include "shell/single_copy.h"
 #include "shell/user_dialogs.h"
 
-namespace {
-
-std::vector<std::string> Arguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + 1, argv + argc);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   // Help and version need no display: answered before Qt looks for one.
-  const mervatil::CommandLine early = mervatil::ParseCommandLine(Arguments(argc, argv));
+  const mervatil::CommandLine early =
+      mervatil::ParseCommandLine(mervatil::CommandLineArguments(argc, argv));
   if (early.action == mervatil::CommandLine::Action::Help) {
+    mervatil::UseStartingConsole();
     std::fputs(mervatil::HelpText().c_str(), stdout);
     return 0;
   }
   if (early.action == mervatil::CommandLine::Action::Version) {
+    mervatil::UseStartingConsole();
     std::fputs(mervatil::VersionText().c_str(), stdout);
     return 0;
   }
 
   QApplication app(argc, argv);
   // What is left once Qt has taken its own options (-platform, -style, ...).
-  const mervatil::CommandLine command = mervatil::ParseCommandLine(Arguments(argc, argv));
+  const mervatil::CommandLine command =
+      mervatil::ParseCommandLine(mervatil::ArgumentsLeftByQt(argc, argv));
   if (command.action == mervatil::CommandLine::Action::Error) {
+    mervatil::UseStartingConsole();
     std::fprintf(stderr, "mervatil: %s (see mervatil --help)\n", command.error.c_str());
     return 2;
   }

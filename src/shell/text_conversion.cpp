@@ -1,8 +1,7 @@
 #include "shell/text_conversion.h"
 
-#include <QFile>
-
 #include "platform/codepage.h"
+#include "platform/system_path.h"
 
 namespace mervatil {
 
@@ -14,12 +13,16 @@ std::string ToCp1252(const QString& text) {
   return Utf8ToCp1252(text.toStdString());
 }
 
-QString FromNativePath(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
+std::filesystem::path ToFileSystemPath(const QString& path) {
+  return PathFromText(ToPathText(path));
 }
 
-std::string ToNativePath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
+QString FromFileSystemPath(const std::filesystem::path& path) {
+  return FromPathText(PathText(path));
+}
+
+QString ErrorText(const std::exception& error) {
+  return FromPathText(error.what());
 }
 
 }  // namespace mervatil

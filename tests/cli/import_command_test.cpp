@@ -145,7 +145,7 @@ TEST_F(ImportCommandTest, FiltersCombine) {
   samples::WriteMailTree(
       mail_, {{"00100000/00100004", samples::BuildSmsBytes({Direction::Received, "0171", "Kino?"}),
                LocalDateTime{2002, 1, 8, 23, 59, 58}}});
-  std::ofstream(folder_ / "contacts.txt") << "0171=Ute\n";
+  std::ofstream(folder_ / "contacts.txt", std::ios::binary) << "0171=Ute\n";
   const auto shown = [&](std::vector<std::string> filter) {
     std::vector<std::string> arguments = {"import",     mail_.string(),
                                           "--format",   "json",
@@ -277,7 +277,7 @@ TEST_F(ContactNamesTest, TheRegionComesFromTheLocale) {
   const auto names = [&](const char* lcAll, const char* lcTelephone, const char* lang) {
     for (const auto& [variable, value] :
          {std::pair{"LC_ALL", lcAll}, {"LC_TELEPHONE", lcTelephone}, {"LANG", lang}})
-      value ? setenv(variable, value, 1) : unsetenv(variable);
+      testing::SetEnvironment(variable, value ? std::optional<std::string>(value) : std::nullopt);
     const ProgramResult result = Import({"--contacts", cards});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return Names(result.out);
@@ -293,13 +293,13 @@ TEST_F(ContactNamesTest, TheRegionComesFromTheLocale) {
   EXPECT_EQ(none[3], "Otto: one") << "+49 on both sides";
   EXPECT_EQ(none[4], "Josef \xC5\xA0vejk: three") << "the exact text";
   EXPECT_EQ(none[5], "030123456: two");
-  for (const auto& [variable, value] : before)
-    value ? setenv(variable.c_str(), value->c_str(), 1) : unsetenv(variable.c_str());
+  for (const auto& [variable, value] : before) testing::SetEnvironment(variable.c_str(), value);
 }
 
 // A plain contact file matches exact texts only, unless --region is given.
 TEST_F(ContactNamesTest, APlainContactFileMatchesExactlyUnlessARegionIsGiven) {
-  std::ofstream(folder_ / "contacts.txt") << "0171 1234567=\xC5\x81ukasz\n0170 555=Josef\n";
+  std::ofstream(folder_ / "contacts.txt", std::ios::binary)
+      << "0171 1234567=\xC5\x81ukasz\n0170 555=Josef\n";
   const std::string file = (folder_ / "contacts.txt").string();
   ProgramResult result = Import({"--contacts", file});
   EXPECT_EQ(Names(result.out)[3], "+491711234567: one");
@@ -311,7 +311,7 @@ TEST_F(ContactNamesTest, APlainContactFileMatchesExactlyUnlessARegionIsGiven) {
 
 // Names keep every character in the UTF-8 outputs; --party and --grep compare in Unicode.
 TEST_F(ContactNamesTest, NamesInEveryScriptReachEveryUtf8Output) {
-  std::ofstream(folder_ / "contacts.txt")
+  std::ofstream(folder_ / "contacts.txt", std::ios::binary)
       << "+491711234567=\xC5\x81ukasz \xF0\x9F\x98\x80\n030123456=?ukasz\n";
   const std::string file = (folder_ / "contacts.txt").string();
   const std::string name = "\xC5\x81ukasz \xF0\x9F\x98\x80";
@@ -320,7 +320,8 @@ TEST_F(ContactNamesTest, NamesInEveryScriptReachEveryUtf8Output) {
   result = Import({"--contacts", file, "--grep", "\xC5\x81"});
   EXPECT_EQ(Names(result.out), std::vector<std::string>());
   result = Run({"import", mail_.string(), "--contacts", file, "--party", "\xF0\x9F\x98\x80"});
-  EXPECT_EQ(result.out, "Message from: " + name + "\r\n07.01.2002 / 10:00:00\r\none\r\n\r\n");
+  EXPECT_EQ(result.out, "Message from: " + name + "\r\n07.01.2002 / " +
+                            testing::TimeText("10:00:00") + "\r\none\r\n\r\n");
   result = Run({"import", mail_.string(), "--contacts", file, "--party", "\xF0\x9F\x98\x80",
                 "--format", "csv"});
   EXPECT_NE(result.out.find("\"\";\"" + name + "\""), std::string::npos) << result.out;
@@ -358,7 +359,7 @@ TEST_F(ImportCommandTest, HtmlAndRtfDocuments) {
 
 TEST_F(ImportCommandTest, XlsxGoesToAFileAndAndroidXmlAnywhere) {
   WriteMessages();
-  std::ofstream(folder_ / "contacts.txt") << "0171=Ute\n";
+  std::ofstream(folder_ / "contacts.txt", std::ios::binary) << "0171=Ute\n";
   ProgramResult result = Run(
       {"import", mail_.string(), "--format", "xlsx", "--output", (folder_ / "m.xlsx").string()});
   if (kXlsxInThisBuild) {
@@ -394,9 +395,13 @@ TEST_F(ImportCommandTest, TheCsvTextGuardMarksNumbersAndFormulas) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
             "\"To\";\"From\";\"Date\";\"Time\";\"Message\"\r\n"
-            "\"0171\";\"\";\"06.01.2002\";\"09:00:00\";\"Ja\"\r\n"
-            "\"\";\"'+49123\";\"07.01.2002\";\"10:15:06\";\"Gr\xC3\xBC\xC3\x9F"
-            "e \"\"dich\"\"\"\r\n");
+            "\"0171\";\"\";\"06.01.2002\";\"" +
+                testing::TimeText("09:00:00") +
+                "\";\"Ja\"\r\n"
+                "\"\";\"'+49123\";\"07.01.2002\";\"" +
+                testing::TimeText("10:15:06") +
+                "\";\"Gr\xC3\xBC\xC3\x9F"
+                "e \"\"dich\"\"\"\r\n");
 }
 
 // Nothing was found, so nothing is written: an output file that exists keeps what it holds.
@@ -555,7 +560,10 @@ TEST_F(ImportCommandTest, SeveralBackupsMakeOneListWithEachMessageOnce) {
   std::vector<std::string> files;
   for (std::size_t at = 0; (at = result.out.find("\"file\":\"", at)) != std::string::npos;) {
     at += 8;
-    files.push_back(result.out.substr(at, result.out.find('"', at) - at));
+    std::string file = result.out.substr(at, result.out.find('"', at) - at);
+    // JSON writes the "\" between names on Windows as "\\".
+    for (std::size_t i = 0; (i = file.find("\\\\", i)) != std::string::npos; ++i) file.erase(i, 1);
+    files.push_back(file);
   }
   EXPECT_EQ(files, (std::vector<std::string>{(a / "F" / "1").string(), (b / "F" / "2").string(),
                                              (c / "G" / "8").string()}));

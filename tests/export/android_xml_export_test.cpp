@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "document_reader.h"
 #include "export/local_epoch.h"
 #include "message_list_fill.h"
+#include "posix_only.h"
 #include "temp_folder.h"
+#include "time_zone.h"
 
 namespace mervatil {
 namespace {
@@ -28,27 +27,6 @@ std::int64_t UtcMilliseconds(int year, unsigned month, unsigned day, int hour, i
   const auto days = sys_days(std::chrono::year(year) / month / day).time_since_epoch().count();
   return ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL;
 }
-
-// The process's time zone for one test.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 struct EpochCase {
   const char* name;
@@ -72,7 +50,8 @@ const EpochCase kBerlinCases[] = {
 class LocalEpochTest : public ::testing::TestWithParam<EpochCase> {};
 
 TEST_P(LocalEpochTest, BerlinTimesGiveTheirInstant) {
-  const TimeZone berlin("Europe/Berlin");
+  MERVATIL_SKIP_UNLESS_POSIX("time zones by name (TZ=Europe/Berlin)");
+  const testing::ScopedTimeZone berlin("Europe/Berlin");
   EXPECT_EQ(LocalEpochMilliseconds(GetParam().local), GetParam().utc);
 }
 
@@ -88,10 +67,11 @@ TEST(LocalEpochZoneTest, NoDateNoInstant) {
 TEST(LocalEpochZoneTest, TheTimeZoneVariableIsRespected) {
   const LocalDateTime noon{2002, 1, 7, 12, 0, 0};
   {
-    const TimeZone utc("UTC");
+    const testing::ScopedTimeZone utc("UTC");
     EXPECT_EQ(LocalEpochMilliseconds(noon), UtcMilliseconds(2002, 1, 7, 12, 0, 0));
   }
-  const TimeZone newYork("America/New_York");
+  // Five hours behind UTC, written as the C libraries of both systems read it.
+  const testing::ScopedTimeZone newYork("EST5");
   EXPECT_EQ(LocalEpochMilliseconds(noon), UtcMilliseconds(2002, 1, 7, 17, 0, 0));
 }
 
@@ -105,7 +85,7 @@ class AndroidXmlExportTest : public ::testing::Test {
     return testing::ReadDocument({MERVATIL_PYTHON, MERVATIL_ANDROID_XML_READER, path});
   }
 
-  const TimeZone berlin_{"Europe/Berlin"};
+  const testing::ScopedTimeZone berlin_{"Europe/Berlin"};
   MessageList list_;
   testing::TempFolder folder_;
 };
@@ -119,6 +99,7 @@ json AsJson(const Attributes& attributes) {
 }
 
 TEST_F(AndroidXmlExportTest, AParserFindsEveryMessageWithTheAttributesAppsRestore) {
+  MERVATIL_SKIP_UNLESS_POSIX("time zones by name and a POSIX shell to start the XML reader");
   // Listed under a contact's name, sent in summer time, its text full of XML's own characters.
   testing::AddMessage(list_, kSentImage, "J\xFCrgen", "07.07.2002", "10:15:06",
                       "a < b & \"c\" 'd' > e\r\nZeile 2\nZeile 3\rZeile 4\tTab", "f",
@@ -166,6 +147,7 @@ TEST_F(AndroidXmlExportTest, AParserFindsEveryMessageWithTheAttributesAppsRestor
 }
 
 TEST_F(AndroidXmlExportTest, AnEmptyListIsAnEmptyBackup) {
+  MERVATIL_SKIP_UNLESS_POSIX("a POSIX shell to start the XML reader");
   const json read = Read();
   EXPECT_EQ(read["count"], "0");
   EXPECT_EQ(read["messages"].size(), 0u);

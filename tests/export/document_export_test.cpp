@@ -107,9 +107,10 @@ TEST_F(DocumentExportTest, AnHtml5ParserFindsEveryMessageAsWritten) {
 // shows "?" where the code page lacks one.
 TEST_F(DocumentExportTest, HtmlKeepsNamesInEveryScript) {
   list_.SetUnicodeCaption(list_.ItemAt(0), "\xC5\x81ukasz <\xF0\x9F\x98\x80>");
+  EXPECT_NE(RtfDocument(list_, heading_).find("?ukasz <?>"), std::string::npos);
+  MERVATIL_SKIP_UNLESS_POSIX("a POSIX shell to start html5lib and unrtf");
   const nlohmann::json read = ReadHtml(Write("names.html", HtmlDocument(list_, heading_)));
   EXPECT_EQ(read["messages"][0]["caption"], "\xC5\x81ukasz <\xF0\x9F\x98\x80>");
-  EXPECT_NE(RtfDocument(list_, heading_).find("?ukasz <?>"), std::string::npos);
 }
 
 TEST_F(DocumentExportTest, HtmlIsSelfContainedUtf8ThatPrintsWell) {

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "posix_only.h"
 #include "temp_folder.h"
+#include "time_text.h"
 #include "time_zone.h"
 
 namespace mervatil {
@@ -124,7 +125,7 @@ TEST_F(ExportRunTest, TellsWhichFileWasWritten) {
 TEST_F(ExportRunTest, AnExistingDocumentIsReplacedOnYesAndLeftAloneOnNo) {
   for (const auto& [option, file] : {std::pair{OptionOf(ExportFormat::Html), "messages.html"},
                                      std::pair{OptionOf(ExportFormat::Rtf), "messages.rtf"}}) {
-    std::ofstream(folder_ / file) << "old";
+    std::ofstream(folder_ / file, std::ios::binary) << "old";
     ui_.calls.clear();
     ui_.overwrite = false;
     ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
@@ -157,7 +158,7 @@ TEST_F(ExportRunTest, XlsxAndAndroidXmlAreWrittenAndReplacedOnlyOnYes) {
     EXPECT_EQ(written.rfind(c.start, 0), 0u) << c.file;
     ui_.calls.clear();
     ui_.overwrite = false;
-    std::ofstream(folder_ / c.file) << "old";
+    std::ofstream(folder_ / c.file, std::ios::binary) << "old";
     ExportMessages(list_, OptionOf(c.format), folder_.path(), "/media/Mail", ui_);
     EXPECT_EQ(ui_.calls[1], "ask Caution! File exists already!\r\nOverwrite it?");
     EXPECT_EQ(Read(c.file), "old");
@@ -170,7 +171,9 @@ TEST_F(ExportRunTest, XlsxAndAndroidXmlAreWrittenAndReplacedOnlyOnYes) {
 TEST_F(ExportRunTest, TheDocumentsNameTheTimeTheClockGives) {
   ExportMessages(list_, OptionOf(ExportFormat::Html), folder_.path(), "/media/Mail", ui_,
                  [] { return LocalDateTime{2026, 12, 17, 4, 30, 0}; });
-  EXPECT_NE(Read("messages.html").find("exported on 17.12.2026 at 04:30:00."), std::string::npos);
+  EXPECT_NE(Read("messages.html")
+                .find("exported on 17.12.2026 at " + testing::TimeText("04:30:00") + "."),
+            std::string::npos);
 }
 
 TEST_F(ExportRunTest, AFormatMissingFromTheBuildIsRefusedBeforeAnythingShows) {
@@ -195,9 +198,9 @@ TEST_F(ExportRunTest, ADiskFullDuringTheExportKeepsTheEarlierFile) {
         std::pair{OptionOf(ExportFormat::AndroidXml), "messages.xml"}}) {
     // Copies: clang 14 cannot capture structured bindings in a lambda.
     const int option = formatOption;
-    const std::string file = fileName;
+    const char* const file = fileName;
     const std::string earlier = "the earlier export";
-    std::ofstream(folder_ / file) << earlier;
+    std::ofstream(folder_ / file, std::ios::binary) << earlier;
     const std::string report = testing::RunWithFileSizeLimit(4096, [&]() -> std::string {
       try {
         ExportMessages(list_, option, folder_.path(), "/media/Mail", ui_);
@@ -228,7 +231,7 @@ TEST_F(ExportRunTest, ADiskFullWhileTheWorkbookIsMadeKeepsTheEarlierFile) {
   for (int i = 0; i < 200; ++i)
     testing::AddMessage(list_, kSentImage, "Bernd", "07.01.2002", "10:15:06",
                         std::string(100, 'x'));
-  std::ofstream(folder_ / "messages.xlsx") << "the earlier export";
+  std::ofstream(folder_ / "messages.xlsx", std::ios::binary) << "the earlier export";
   const std::filesystem::path scratch = folder_ / "scratch";
   std::filesystem::create_directory(scratch);
   const std::string report = testing::RunWithFileSizeLimit(4096, [&]() -> std::string {

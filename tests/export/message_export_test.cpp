@@ -233,7 +233,7 @@ TEST_F(MessageExportTest, AFileReachedThroughALinkIsReplacedWhereItLiesWithItsPe
   MERVATIL_SKIP_UNLESS_POSIX("symbolic links anyone may make");
   Add({kSentImage, "1", "24.12.2001", "18:05:09", "x"});
   const std::filesystem::path real = folder_ / "real.txt";
-  std::ofstream(real) << "old";
+  std::ofstream(real, std::ios::binary) << "old";
   std::filesystem::permissions(real, std::filesystem::perms(0640));
   std::filesystem::create_symlink("real.txt", file_);
   ExportMessagesToFile(list_, ExportFormat::Text, file_, ExportFileMode::Append);

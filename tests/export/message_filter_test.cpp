@@ -18,11 +18,16 @@ class MessageFilterTest : public ::testing::Test {
   void Fill() {
     list_.Clear();
     list_.SetSortType(SortType::None);
-    testing::AddMessage(list_, kReceivedImage, "+49111", "31.12.2001", "23:59:58", "Alles Gute");
-    testing::AddMessage(list_, kSentImage, "+49111", "01.01.2002", "00:00:00", "DANKE sch\xD6n");
-    testing::AddMessage(list_, kReceivedImage, "0171", "02.01.2002", "12:00:00", "Kino?");
-    testing::AddMessage(list_, kSentImage, "+49333", "03.01.2002", "08:30:00", "Gute Nacht");
-    testing::AddMessage(list_, kReceivedImage, "+48222", "04.01.2002", "09:00:00", "Cze?? ?ukasz");
+    testing::AddMessage(list_, kReceivedImage, "+49111", "31.12.2001",
+                        testing::TimeText("23:59:58"), "Alles Gute");
+    testing::AddMessage(list_, kSentImage, "+49111", "01.01.2002", testing::TimeText("00:00:00"),
+                        "DANKE sch\xD6n");
+    testing::AddMessage(list_, kReceivedImage, "0171", "02.01.2002", testing::TimeText("12:00:00"),
+                        "Kino?");
+    testing::AddMessage(list_, kSentImage, "+49333", "03.01.2002", testing::TimeText("08:30:00"),
+                        "Gute Nacht");
+    testing::AddMessage(list_, kReceivedImage, "+48222", "04.01.2002",
+                        testing::TimeText("09:00:00"), "Cze?? ?ukasz");
   }
 
   std::vector<std::string> Kept(const MessageFilter& filter) {
@@ -50,7 +55,7 @@ TEST_F(MessageFilterTest, NoConditionKeepsAllUnderTheirNamesWithAllSubItems) {
             "rgen");
   EXPECT_EQ(list_.ItemAt(4).Caption(), "?ukasz ?");
   EXPECT_EQ(list_.ItemAt(1).ImageIndex(), kSentImage);
-  EXPECT_EQ(list_.ItemAt(1).SubItem(kTimeSubItem), "00:00:00");
+  EXPECT_EQ(list_.ItemAt(1).SubItem(kTimeSubItem), testing::TimeText("00:00:00"));
   EXPECT_EQ(list_.ItemAt(1).SubItem(kTextSubItem), "DANKE sch\xD6n");
   EXPECT_EQ(list_.ItemAt(1).SubItem(kFileSubItem), "f");
 }

@@ -160,8 +160,8 @@ TEST_F(ImportRunTest, GatewayMessagesAreListedUnderTheAddressAndNamesComeFromCon
   // Each keeps the number it was found under beside the name.
   std::vector<std::string> numbers;
   for (std::size_t i = 0; i < list_.Count(); ++i) numbers.push_back(list_.ItemAt(i).Number());
-  EXPECT_EQ(numbers, (std::vector<std::string>{"+49123", "bernd@example.org",
-                                               "carl@example.org,hi", "6245"}));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"+49123", "bernd@example.org", "carl@example.org,hi",
+                                               "6245"}));
   // The text is not changed.
   EXPECT_EQ(list_.ItemAt(1).SubItem(kTextSubItem), "  bernd@example.org Zug kommt");
 }
@@ -379,7 +379,7 @@ TEST_F(ImportFoldersTest, AMessageThatAnEarlierFolderHeldIsListedOnce) {
   EXPECT_EQ(ui_.listCaption, "7 SMS");
   // One log: both walks, every entry; the repeats have no "done" line.
   const std::vector<std::string> log = LogLines();
-  EXPECT_EQ(log.front(), "working on: " + older.string() + "/.");
+  EXPECT_EQ(log.front(), "working on: " + older.string() + testing::WithNativeSeparators("/."));
   EXPECT_EQ(std::count(log.begin(), log.end(), "working on: " + (newer / "B" / "7").string()), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "      done: " + (newer / "B" / "7").string()), 0);
   EXPECT_EQ(log.back(), "working on: " + (newer / "C").string());

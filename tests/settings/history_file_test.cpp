@@ -10,6 +10,7 @@
 #include "file_size_limit.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "posix_only.h"
 #include "temp_folder.h"
 
 namespace mervatil {
@@ -99,7 +100,11 @@ TEST(HistoryFile, IsWrittenWholeOrNotAtAllAndAgainWhenEmpty) {
   EXPECT_TRUE(HistoryFileWanted(path));
   std::ofstream(path, std::ios::binary).close();
   EXPECT_TRUE(HistoryFileWanted(path));
+  WriteHistoryFile(path, kAddress, [] {});
+  EXPECT_FALSE(HistoryFileWanted(path));
 
+  MERVATIL_SKIP_UNLESS_POSIX("fork and setrlimit");
+  std::ofstream(path, std::ios::binary).close();
   const std::string report = testing::RunWithFileSizeLimit(1000, [&] {
     try {
       WriteHistoryFile(path, kAddress, [] {});

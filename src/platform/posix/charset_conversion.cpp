@@ -1,8 +1,8 @@
+#include "platform/charset_conversion.h"
+
 #include <iconv.h>
 
 #include <cerrno>
-
-#include "contacts/charset_conversion.h"
 
 namespace mervatil {
 namespace {
