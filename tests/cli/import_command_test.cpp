@@ -54,9 +54,7 @@ class ImportCommandTest : public ::testing::Test {
 
   // The program started in another current folder.
   ProgramResult RunIn(const std::filesystem::path& current, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
-                                         current.string(), MERVATIL_CLI_PATH});
-    return testing::RunProgram("/bin/sh", arguments, folder_.path());
+    return testing::RunProgram(MERVATIL_CLI_PATH, arguments, folder_.path(), current);
   }
 
   std::string Read(const std::string& name) const {
@@ -72,6 +70,13 @@ class ImportCommandTest : public ::testing::Test {
 
 // The program writes its times as the user's locale has them (the C locale's on Linux here).
 using testing::TimeText;
+
+// A path as json writes it: "\\" between names on Windows.
+std::string JsonString(const std::string& path) {
+  std::string json;
+  for (const char c : path) json += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return json;
+}
 
 std::string TextSortedByTime() {
   return "Message to: 0171\r\n06.01.2002 / " + TimeText("09:00:00") +
@@ -431,8 +436,7 @@ TEST_F(ImportCommandTest, JsonLinesInUtf8AndTheLog) {
       Run({"import", mail_.string(), "--format", "json", "--log", (folder_ / "x.log").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string file = (mail_ / "00100000" / "00100001").string();
-  std::string jsonFile;
-  for (const char c : file) jsonFile += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  const std::string jsonFile = JsonString(file);
   EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1),
             "{\"direction\":\"received\",\"name\":\"+49123\",\"date\":\"07.01.2002\",\"time\":"
             "\"" +
@@ -486,7 +490,8 @@ TEST_F(ImportCommandTest, RelativeFoldersAreTakenFromTheCurrentFolder) {
     const ProgramResult result =
         RunIn(c.current, {"import", c.folder, "--sort", "0", "--format", "json"});
     EXPECT_EQ(result.exitCode, 0) << c.folder << ": " << result.err;
-    EXPECT_NE(result.out.find("\"file\":\"" + (mail_ / "00100000" / "00100002").string() + "\""),
+    EXPECT_NE(result.out.find("\"file\":\"" +
+                              JsonString((mail_ / "00100000" / "00100002").string()) + "\""),
               std::string::npos)
         << c.folder << ": " << result.out;
   }

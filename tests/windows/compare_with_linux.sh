@@ -8,8 +8,9 @@
 #   compare_with_linux.sh LINUX_CLI MAKE_SAMPLES WINDOWS_CLI WORK_DIR WINE_PREFIX_STEM
 #
 # WINE_PREFIX_STEM-<locale> is the wine prefix of each locale. The outputs must be the same
-# bytes; apart from the export time in html and rtf, and the separator the walk puts between
-# names in the import log and in json's "file" ("\" on Windows).
+# bytes; apart from the export time in html and rtf, and the paths the walk and the summaries
+# name: wine's drive Z: is Linux's "/", and Windows puts "\" between names (in the import log,
+# json's "file", and the folder in html's and rtf's summary line).
 set -euo pipefail
 linux_cli=$(realpath "$1")
 make_samples=$(realpath "$2")
@@ -79,7 +80,7 @@ compare_import() {
   "$linux_cli" import "$@" "${options[@]}" --log l.log >l.out 2>l.err || true
   wine "$windows_cli" import "$@" "${options[@]}" --log w.log >w.out 2>w.err || true
   same_output "$name" "$format" l.out w.out
-  same "$name (log)" "" l.log <(tr '\\' '/' <w.log)
+  same "$name (log)" "" l.log <(tr '\\' '/' <w.log | sed -e 's|^\([a-z ]*: \)Z:/|\1/|')
   same "$name (errors)" "$not_in_build" l.err w.err
   "$linux_cli" import "$@" "${options[@]}" --output l.file >/dev/null 2>&1 || true
   wine "$windows_cli" import "$@" "${options[@]}" --output w.file >/dev/null 2>&1 || true
@@ -90,8 +91,11 @@ compare_import() {
 same_output() {
   local name=$1 format=$2 linux=$3 windows=$4
   case "$format" in
-    html | rtf) same "$name" "$exported_at" "$linux" "$windows" ;;
-    json) same "$name" "" "$linux" <(sed -e 's|\\\\|/|g' "$windows") ;;
+    html) same "$name" "$exported_at" "$linux" \
+      <(sed -e '/class="summary"/{s|>Z:\\|>/|;s|\\|/|g}' "$windows") ;;
+    rtf) same "$name" "$exported_at" "$linux" \
+      <(sed -e '/ messages from /{s| from Z:\\\\| from /|;s|\\\\|/|g}' "$windows") ;;
+    json) same "$name" "" "$linux" <(sed -e 's|\\\\|/|g' -e 's|"Z:/|"/|g' "$windows") ;;
     *) same "$name" "" "$linux" "$windows" ;;
   esac
 }

@@ -43,7 +43,8 @@ void ThrowIfFailed(int error, const char* what) {
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& scratch) {
+                         const std::filesystem::path& scratch,
+                         const std::filesystem::path& current) {
   const std::string outPath = (scratch / "stdout").string();
   const std::string errPath = (scratch / "stderr").string();
 
@@ -56,6 +57,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC;
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), kFlags, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), kFlags, 0600);
+  if (!current.empty()) posix_spawn_file_actions_addchdir_np(&actions, current.c_str());
 
   std::vector<char*> argvPointers = PointersOf(argv);
   std::vector<char*> environmentPointers = PointersOf(environment);

@@ -75,7 +75,8 @@ HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, DWORD di
 }  // namespace
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& scratch) {
+                         const std::filesystem::path& scratch,
+                         const std::filesystem::path& current) {
   const std::filesystem::path outPath = scratch / "stdout";
   const std::filesystem::path errPath = scratch / "stderr";
 
@@ -96,7 +97,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   PROCESS_INFORMATION process{};
   const bool started =
       ::CreateProcessW(WideFromUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                       CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup, &process);
+                       CREATE_UNICODE_ENVIRONMENT, environment.data(),
+                       current.empty() ? nullptr : current.c_str(), &startup, &process);
   const DWORD startError = ::GetLastError();
   ::CloseHandle(in);
   ::CloseHandle(out);
