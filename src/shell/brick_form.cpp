@@ -52,8 +52,6 @@ namespace {
 
 constexpr const char* kSettingsFileName = "ZIR_9210.ini";
 constexpr const char* kHistoryFileName = "HISTORY.TXT";
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 264;
 // How long the release of Enter waits for the press of an auto-repeat pair, which the system
 // sends at the same moment: far less than a person takes to press again.
 constexpr int kEnterRepeatWait = 60;

@@ -71,8 +71,9 @@ TEST_F(FileIo, AFileThatCannotBeReadIsAnIoErrorNamingIt) {
 }
 
 #ifndef _WIN32
-// A sparse file of 1 TiB, or nothing when the file system cannot hold one.
-std::optional<fs::path> HugeSparseFile(const fs::path& folder) {
+// A sparse file of 1 TiB, or nothing when the file system cannot hold one. (Unused where the
+// address sanitizer skips the test.)
+[[maybe_unused]] std::optional<fs::path> HugeSparseFile(const fs::path& folder) {
   const fs::path path = folder / "huge";
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return std::nullopt;
@@ -83,7 +84,8 @@ std::optional<fs::path> HugeSparseFile(const fs::path& folder) {
 }
 
 // Exits 0 when reading path with 4 GiB of address space fails with the error text expected.
-[[noreturn]] void ReadUnderAddressLimit(const fs::path& path, const std::string& expected) {
+[[maybe_unused]] [[noreturn]] void ReadUnderAddressLimit(const fs::path& path,
+                                                         const std::string& expected) {
   const rlimit limit{rlim_t{4} << 30, rlim_t{4} << 30};
   if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
   try {
