@@ -55,6 +55,10 @@ constexpr const char* kHistoryFileName = "HISTORY.TXT";
 // How long the release of Enter waits for the press of an auto-repeat pair, which the system
 // sends at the same moment: far less than a person takes to press again.
 constexpr int kEnterRepeatWait = 60;
+// The frame is read again this often after the window is shown or moved, as many ticks long.
+constexpr int kFrameWatchTick = 100;
+constexpr int kFrameTicksAfterShow = 30;
+constexpr int kFrameTicksAfterMove = 3;
 
 // The command names of each page: hints of CBA1 to CBA4.
 std::array<const char*, 4> CommandNames(TBrickForm::Page page) {
@@ -103,6 +107,9 @@ TBrickForm::TBrickForm(const FileLocations& locations, UserDialogs& dialogs, QWi
     const bool command = std::exchange(enterPress_, EnterPress::None) == EnterPress::Here;
     FormKeyUp(command ? Qt::Key_Return : Qt::Key_unknown);
   });
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(kFrameWatchTick);
+  connect(frameWatch_, &QTimer::timeout, this, &TBrickForm::FrameWatchTick);
   writtenFileShown_ = new QTimer(this);
   writtenFileShown_->setSingleShot(true);
   writtenFileShown_->setInterval(6000);
@@ -151,6 +158,7 @@ void TBrickForm::showEvent(QShowEvent* event) {
   // The design position and a stored one alike: the whole frame on the screen.
   placedFrameSize_ = frameGeometry().size();
   KeepFrameReachable(*this);
+  WatchFrame(kFrameTicksAfterShow);
   if (folderArgument_) SetFolderPath(*DirEdit, *folderArgument_);
   FormShow();
 }
@@ -608,10 +616,27 @@ QTime TBrickForm::RxClock1GetTime() const {
 
 void TBrickForm::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // The window manager has put its frame around the window (or changed it): only now is the
-  // whole frame known, title bar included, and only now can it be kept on the screen.
-  if (!shownOnce_ || closing_ || frameGeometry().size() == placedFrameSize_) return;
-  placedFrameSize_ = frameGeometry().size();
+  // Reparenting into a frame moves the window through passing places (the frame's own
+  // origin): the frame is judged once it has held still.
+  if (shownOnce_ && !closing_) WatchFrame(kFrameTicksAfterMove);
+}
+
+void TBrickForm::WatchFrame(int ticks) {
+  frameTicksLeft_ = std::max(frameTicksLeft_, ticks);
+  if (!frameWatch_->isActive()) {
+    lastFrameSeen_ = QRect();
+    frameWatch_->start();
+  }
+}
+
+void TBrickForm::FrameWatchTick() {
+  if (--frameTicksLeft_ <= 0 || closing_) frameWatch_->stop();
+  if (closing_) return;
+  // Only a frame whose size changed is moved: the user's own placement is never undone.
+  const QRect frame = frameGeometry();
+  const bool still = frame == std::exchange(lastFrameSeen_, frame);
+  if (!still || frame.size() == placedFrameSize_) return;
+  placedFrameSize_ = frame.size();
   KeepFrameReachable(*this);
 }
 

@@ -168,7 +168,14 @@ class TBrickForm : public QWidget, private ImportUi, private ExportUi {
   bool closing_ = false;
   bool shownOnce_ = false;
   bool closedAndSaved_ = false;  // the accepted close has saved the settings
-  QSize placedFrameSize_;        // the frame's size when it was last kept on the screen
+  // The window manager frames the window, and may change the frame, after it is shown: the
+  // frame is read again every tick, and kept on the screen once it has held still for a tick.
+  QSize placedFrameSize_;  // the frame's size when it was last kept on the screen
+  QRect lastFrameSeen_;
+  int frameTicksLeft_ = 0;
+  QTimer* frameWatch_ = nullptr;
+  void WatchFrame(int ticks);
+  void FrameWatchTick();
   std::optional<std::string> folderArgument_;
   // Where the press of Enter that is down now began: only one in the active window is command 1.
   enum class EnterPress { None, Here, Elsewhere };

@@ -3,7 +3,7 @@
 # with openbox (when installed), as xdotool's keydown lets the X server repeat the key: a held
 # Enter starts command 1 once, when let go, and only when it went down in the main window; held
 # on a box or in the name editor, it starts nothing. Also: a position stored off a small screen
-# puts the whole frame, title bar included, on the screen.
+# puts the whole frame, title bar included, on the screen, and one on it is kept.
 #   held_enter_x11.sh PROGRAM MAIL_FOLDER
 set -euo pipefail
 program=$1 mail=$2
@@ -115,6 +115,12 @@ run_checks() {
   IFS=, read -r left top right bottom <<<"$frame"
   [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1024 ] && [ "$bottom" -le 768 ] ||
     fail "frame not wholly on the screen: $frame"
+
+  # A stored position on the screen is where the frame opens, and what is stored again.
+  start kept '[Settings]\r\nPixelsPerInch=96\r\nNormPos=200,150,0,0\r\n' ""
+  stop
+  frame=$(grep -a '^NormPos=' "$folder/ZIR_9210.ini" | cut -d= -f2 | tr -d '\r')
+  [ "${frame%,*,*}" = 200,150 ] || fail "the stored position 200,150 came back as $frame"
 }
 
 manager=none
