@@ -6,6 +6,7 @@
 #include "export/sub_item_text.h"
 #include "platform/codepage.h"
 #include "platform/date_time_text.h"
+#include "platform/utf8.h"
 
 namespace mervatil {
 namespace {
@@ -49,20 +50,6 @@ bool IsForbiddenInHtml(char32_t c) {
   return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F);
 }
 
-// The code point of the UTF-8 sequence at text[i] (which is well-formed) and its length.
-char32_t CodePointAt(std::string_view text, std::size_t i, std::size_t& length) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) {
-    length = 1;
-    return lead;
-  }
-  length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-  return c;
-}
-
 std::string Cp1252Html(std::string_view bytes) {
   return EscapeHtml(Cp1252ToUtf8(bytes));
 }
@@ -100,14 +87,13 @@ std::string EscapeHtml(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = 1;
-    const char32_t c = CodePointAt(text, i, length);
-    if (!AppendMarkupReference(out, c)) {
-      if (IsForbiddenInHtml(c)) {
-        out += kReplacement;
-      } else {
-        out += text.substr(i, length);
-      }
+    const Utf8Front front = DecodeUtf8Front(text.substr(i));
+    // A byte that begins no well-formed sequence would make the whole document invalid.
+    const std::size_t length = front.length == 0 ? 1 : front.length;
+    if (front.length == 0 || IsForbiddenInHtml(front.codePoint)) {
+      out += kReplacement;
+    } else if (!AppendMarkupReference(out, front.codePoint)) {
+      out += text.substr(i, length);
     }
     i += length;
   }

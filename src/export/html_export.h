@@ -14,7 +14,7 @@ std::string HtmlDocument(const MessageList& list, const ExportContext& heading);
 
 // text made safe for an HTML text or attribute value: & < > " ' as references, and the
 // characters HTML does not allow in a document (control characters other than tab and line
-// ends) as U+FFFD. text must be UTF-8.
+// ends) as U+FFFD, and so each byte that is not part of well-formed UTF-8.
 std::string EscapeHtml(std::string_view text);
 
 }  // namespace mervatil

@@ -135,6 +135,8 @@ TEST(HtmlEscapeTest, EscapesMarkupAndReplacesWhatHtmlForbids) {
             "c\xEF\xBF\xBD"
             "d");
   EXPECT_EQ(EscapeHtml("\t\r\n\xC3\xA4\xC2\x81"), "\t\r\n\xC3\xA4\xEF\xBF\xBD");
+  // A stray continuation byte and a cut-off sequence: one U+FFFD per byte, the rest kept.
+  EXPECT_EQ(EscapeHtml("\x80<\xC3"), "\xEF\xBF\xBD&lt;\xEF\xBF\xBD");
 }
 
 TEST_F(DocumentExportTest, AnEmptyListGivesAValidDocumentWithoutMessages) {
