@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "shell/about_info.h"
+#include "shell/widgets/focus_return.h"
 
 namespace mervatil {
 namespace {
@@ -67,14 +68,17 @@ class CaretAtEnd : public QObject {
 }  // namespace
 
 void QtUserDialogs::ShowMessage(QWidget* parent, const QString& text) {
+  const FocusReturn focusReturn(parent);
   QMessageBox::information(parent, QString::fromLatin1(kApplicationTitle), text);
 }
 
 void QtUserDialogs::ShowError(QWidget* parent, const QString& text) {
+  const FocusReturn focusReturn(parent);
   QMessageBox::critical(parent, QString::fromLatin1(kApplicationTitle), text);
 }
 
 bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+  const FocusReturn focusReturn(parent);
   ButtonsOnlyBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName(QStringLiteral("YesNoBox"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -93,6 +97,7 @@ bool QtUserDialogs::AskYesNo(QWidget* parent, const QString& title, const QStrin
 
 std::optional<QString> QtUserDialogs::AskText(QWidget* parent, const QString& title,
                                               const QString& initialText) {
+  const FocusReturn focusReturn(parent);
   QInputDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("TextBox"));
   dialog.setWindowTitle(title);

@@ -2,8 +2,9 @@
 # Holds Enter down in the real program on a virtual X display, without a window manager and
 # with openbox (when installed), as xdotool's keydown lets the X server repeat the key: a held
 # Enter starts command 1 once, when let go, and only when it went down in the main window; held
-# on a box or in the name editor, it starts nothing. Also: a position stored off a small screen
-# puts the whole frame, title bar included, on the screen, and one on it is kept.
+# on a box or in the name editor, it starts nothing; once a box is gone the keyboard is the main
+# window's again. Also: a position stored off a small screen puts the whole frame, title bar
+# included, on the screen, and one on it is kept.
 #   held_enter_x11.sh PROGRAM MAIL_FOLDER
 set -euo pipefail
 program=$1 mail=$2
@@ -76,7 +77,14 @@ run_checks() {
   # Held on that box: the box closes and does not come back.
   hold_enter 3 "held on the box"
   [ "$(windows '^Communicator Mervatil$')" = 1 ] || fail "the box came back after the hold"
-  stop
+  # The keyboard is the main window's again once the box is gone: Ctrl+Q ends the program.
+  xdotool key ctrl+q
+  if timeout 10 tail --pid="$pid" -f /dev/null; then
+    pid=
+  else
+    fail "Ctrl+Q right after the box did not end the program"
+    stop
+  fi
 
   # Held on the Caution box and in the name editor: no import, whose log would be rewritten.
   start export "" "$mail"

@@ -11,6 +11,8 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
+#include "shell/widgets/focus_return.h"
+
 namespace mervatil {
 namespace {
 
@@ -32,6 +34,7 @@ class FolderButton : public QToolButton {
 };
 
 QString askForFolder(QWidget* parent, const QString& startFolder) {
+  const FocusReturn focusReturn(parent);
   return QFileDialog::getExistingDirectory(parent, DirectoryEdit::tr("Choose a folder"),
                                            startFolder);
 }
